@@ -1,0 +1,19 @@
+#include "catalogue/Kategorie.h"
+
+namespace orva {
+
+namespace {
+
+constexpr Einheit einheiten[] = {
+    {"Dezimalzahlensystem [0<Dezimalzahl<4000]", "Dezimalzahlensystem", "Dezimalzahl", "Dezimalzahl"},
+    {"Römisches Zahlensystem [ I<=?\?<=MMMCMXCIX]", "Römisches Zahlensystem", "römische Zahl", "römische Zahl"},
+};
+
+}  // namespace
+
+extern const Kategorie Roemisch{
+    &Form1::OptRoem, einheiten,
+    "Unterstützt wird nur 0 < Dezimalzahl < 4000, sowie I bis MMMCMXCIX. Der Wertebereich >= 4000 erfordert "
+    "Sonderzeichen!"};
+
+}  // namespace orva

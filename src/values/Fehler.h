@@ -1,0 +1,23 @@
+#pragma once
+
+#include <stdexcept>
+
+namespace orva {
+
+// Numbered run-time errors; the numbers appear in the titles of the error messages.
+enum Fehlernummer : int {
+    Ueberlauf = 6,          // a number too large for the kind it has to take
+    IndexAusserhalb = 9,    // index outside a table
+    Typunvertraeglich = 13  // a text that is no number
+};
+
+class Fehler : public std::runtime_error {
+public:
+    explicit Fehler(int nummer);
+    int Nummer() const noexcept { return nummer_; }
+
+private:
+    int nummer_;
+};
+
+}  // namespace orva

@@ -1,0 +1,43 @@
+// Start-up, title and exit.
+#include <string>
+
+#include "orva/Version.h"
+#include "window/Form1.h"
+
+namespace orva {
+
+namespace {
+
+constexpr const char* Ausgabeformate[] = {
+    "Extrem (bis 15 Ziffern x 10^3 Stellen)",
+    "Normal (bis 7 Ziffern x 10^2 Stellen)",
+    "Runden (ganzzahlig bis 11 Stellen)",
+    "1 Stelle nach dem Komma",
+    "2 Stellen nach dem Komma",
+    "4 Stellen nach dem Komma",
+    "8 Stellen nach dem Komma",
+};
+
+constexpr const char* Kontakt = "orva@users.invalid";
+constexpr const char* Webadresse = "https://orva.invalid/";
+
+}  // namespace
+
+void Form1::Form_Load() {
+    Fenster.setCaption("ORVA V" + VersionsNummer());
+    for (const char* format : Ausgabeformate) Combo3.AddItem(format);
+    Combo3.setListIndex(0);
+}
+
+std::string Form1::VersionsNummer() {
+    Versionstext =
+        std::to_string(version::Major) + "." + std::to_string(version::Minor) + "." + std::to_string(version::Revision);
+    return Versionstext;
+}
+
+void Form1::Command5_Click() {
+    dienste.meldungen.MsgBox(std::string("feedback an ") + Kontakt, std::string("Update unter ") + Webadresse);
+    Schliessen();
+}
+
+}  // namespace orva

@@ -1,0 +1,318 @@
+#include "Skript.h"
+
+#include <charconv>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "values/Fehler.h"
+#include "window/Aufzeichnung.h"
+#include "window/Form1.h"
+
+namespace orva {
+
+namespace {
+
+struct Wort {
+    std::string text;
+    bool zitiert = false;
+};
+
+// Splits a line into words; a quoted word may hold blanks and the escapes \" \\ \n.
+std::optional<std::vector<Wort>> zerlege(const std::string& zeile) {
+    std::vector<Wort> woerter;
+    std::size_t i = 0;
+    while (i < zeile.size()) {
+        if (zeile[i] == ' ' || zeile[i] == '\t' || zeile[i] == '\r') {
+            ++i;
+            continue;
+        }
+        Wort w;
+        if (zeile[i] == '"') {
+            w.zitiert = true;
+            ++i;
+            bool geschlossen = false;
+            while (i < zeile.size()) {
+                char c = zeile[i++];
+                if (c == '"') {
+                    geschlossen = true;
+                    break;
+                }
+                if (c == '\\' && i < zeile.size()) {
+                    char e = zeile[i++];
+                    w.text += e == 'n' ? '\n' : e;
+                } else {
+                    w.text += c;
+                }
+            }
+            if (!geschlossen) return std::nullopt;
+        } else {
+            while (i < zeile.size() && zeile[i] != ' ' && zeile[i] != '\t' && zeile[i] != '\r') w.text += zeile[i++];
+        }
+        woerter.push_back(std::move(w));
+    }
+    return woerter;
+}
+
+std::optional<int> ganzzahl(const std::string& s) {
+    int n = 0;
+    auto [ende, fehler] = std::from_chars(s.data(), s.data() + s.size(), n);
+    if (fehler != std::errc() || ende != s.data() + s.size()) return std::nullopt;
+    return n;
+}
+
+std::string wahr(bool b) { return b ? "True" : "False"; }
+
+std::string zahl(double x) {
+    char puffer[32];
+    auto [ende, fehler] = std::to_chars(puffer, puffer + sizeof puffer, x);
+    (void)fehler;
+    return std::string(puffer, ende);
+}
+
+std::string beschreibe(const Wert& w) { return w.istText() ? "String " + Zitat(w.text()) : WertBeschreibung(w); }
+
+// Decodes UTF-8 into code points; a stray byte stands for itself.
+std::vector<int> zeichenCodes(const std::string& text) {
+    std::vector<int> codes;
+    for (std::size_t i = 0; i < text.size();) {
+        const auto b = static_cast<unsigned char>(text[i]);
+        int laenge = b < 0x80 ? 1 : (b >> 5) == 6 ? 2 : (b >> 4) == 14 ? 3 : (b >> 3) == 30 ? 4 : 0;
+        if (laenge == 0 || i + static_cast<std::size_t>(laenge) > text.size()) {
+            codes.push_back(b);
+            ++i;
+            continue;
+        }
+        int code = laenge == 1 ? b : b & (0x7F >> laenge);
+        for (int k = 1; k < laenge; ++k) code = (code << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
+        codes.push_back(code);
+        i += static_cast<std::size_t>(laenge);
+    }
+    return codes;
+}
+
+class Sitzung {
+public:
+    explicit Sitzung(std::ostream& aus) : aus_(aus), dienste_(aus), form_(dienste_.dienste()) {}
+
+    int lauf(std::istream& ein) {
+        std::string zeile;
+        bool erster = true;
+        while (std::getline(ein, zeile)) {
+            const auto anfang = zeile.find_first_not_of(" \t\r");
+            if (anfang == std::string::npos || zeile[anfang] == '#') continue;
+            auto woerter = zerlege(zeile);
+            if (erster) {
+                erster = false;
+                form_.Laden();
+                if (!woerter || woerter->empty() || woerter->front().text != "load" || woerter->size() != 1)
+                    form_.Zeigen();
+                else
+                    continue;
+            }
+            if (!woerter) {
+                fehler("unclosed quote");
+                continue;
+            }
+            befehl(*woerter);
+        }
+        if (erster) {
+            form_.Laden();
+            form_.Zeigen();
+        }
+        return gescheitert_ ? 2 : 0;
+    }
+
+private:
+    void fehler(const std::string& grund) {
+        aus_ << "! " << grund << '\n';
+        gescheitert_ = true;
+    }
+
+    Steuerelement* element(const std::string& name) {
+        Steuerelement* e = form_.finde(name);
+        if (!e) fehler("unknown control " + name);
+        return e;
+    }
+
+    void befehl(const std::vector<Wort>& w) {
+        const std::string& b = w[0].text;
+        const std::size_t n = w.size();
+        if (form_.Beendet()) return fehler("the program has ended");
+        try {
+            if (b == "click" && n == 2) return klick(w[1].text);
+            if (b == "pick" && n == 3) return waehle(w[1].text, w[2].text);
+            if (b == "edit" && n == 3 && w[2].zitiert) return bearbeite(w[1].text, w[2].text);
+            if (b == "type" && n == 2 && w[1].zitiert) {
+                for (int code : zeichenCodes(w[1].text)) form_.Taste(code);
+                return;
+            }
+            if (b == "key" && n == 2) {
+                auto code = ganzzahl(w[1].text);
+                if (!code || *code < 0 || *code > 0x10FFFF) return fehler("bad key code " + w[1].text);
+                return form_.Taste(*code);
+            }
+            if (b == "caret" && n == 2) {
+                auto stelle = ganzzahl(w[1].text);
+                const auto laenge = static_cast<int>(zeichenCodes(form_.Text1.Text()).size());
+                if (!stelle || *stelle < 0 || *stelle > laenge) return fehler("caret out of range " + w[1].text);
+                return form_.Text1.setSelStart(*stelle);
+            }
+            if (b == "paste" && n == 2 && w[1].zitiert) return form_.Einfuegen(w[1].text);
+            if (b == "focus" && n == 2) return fokus(w[1].text);
+            if (b == "close" && n == 1) return form_.Schliessen();
+            if (b == "show" && n == 1) {
+                if (form_.Gezeigt()) return fehler("the window is shown already");
+                return form_.Zeigen();
+            }
+            if (b == "show" && n == 2) return zeige(w[1].text);
+            if (b == "state" && n == 1) return zustand();
+            if (b == "printer" && n >= 2) return drucker(w);
+            if (b == "clock" && n == 3 && w[1].zitiert && w[2].zitiert) return dienste_.setzeUhr(w[1].text, w[2].text);
+            if (b == "load") return fehler("load must be the first command");
+        } catch (const Fehler& e) {
+            // A handler must never let an error escape; the driver reports it if one does.
+            return fehler("unhandled error " + std::to_string(e.Nummer()));
+        }
+        fehler("unknown command " + b);
+    }
+
+    void klick(const std::string& name) {
+        Steuerelement* e = element(name);
+        if (!e) return;
+        if (e == &form_.Fenster || !form_.Klick(*e)) fehler(name + " cannot be clicked");
+    }
+
+    void waehle(const std::string& name, const std::string& index) {
+        Steuerelement* e = element(name);
+        if (!e) return;
+        if (e->typ() != Typ::Liste) return fehler(name + " is no list");
+        if (!e->Visible() || !e->Enabled()) return fehler(name + " cannot be clicked");
+        auto i = ganzzahl(index);
+        if (!i || *i < 0 || *i >= e->ListCount()) return fehler("index out of range " + index);
+        form_.Waehle(*e, *i);
+    }
+
+    void bearbeite(const std::string& name, const std::string& text) {
+        Steuerelement* e = element(name);
+        if (!e) return;
+        if (e->typ() != Typ::Liste) return fehler(name + " is no list");
+        if (!e->Visible() || !e->Enabled()) return fehler(name + " cannot be clicked");
+        e->tippeInListenfeld(text);
+    }
+
+    void fokus(const std::string& name) {
+        Steuerelement* e = element(name);
+        if (!e) return;
+        const Typ t = e->typ();
+        if (t == Typ::Rahmen || t == Typ::Beschriftung || t == Typ::Fenster || !e->Visible() || !e->Enabled())
+            return fehler(name + " cannot take the focus");
+        form_.Fokus(*e);
+    }
+
+    void drucker(const std::vector<Wort>& w) {
+        using Z = Aufzeichnung::DruckerZustand;
+        if (w[1].text == "ok" && w.size() == 2) return dienste_.setzeDrucker(Z::Bereit);
+        if (w[1].text == "none" && w.size() == 2) return dienste_.setzeDrucker(Z::Keiner);
+        if (w[1].text == "fail" && w.size() >= 3) {
+            std::set<int> schritte;
+            for (std::size_t i = 2; i < w.size(); ++i) {
+                auto s = ganzzahl(w[i].text);
+                if (!s || *s < 3 || *s > 11) return fehler("no printer step " + w[i].text);
+                schritte.insert(*s);
+            }
+            return dienste_.setzeDrucker(Z::Fehler, std::move(schritte));
+        }
+        fehler("unknown printer state");
+    }
+
+    void zustand() {
+        for (Steuerelement* e : form_.Steuerelemente()) zeige(e->Name());
+        zeige("gegeben");
+        zeige("gesucht");
+        zeige("Pruefwert");
+    }
+
+    void zeige(const std::string& ziel) {
+        if (ziel == "gegeben") return wert(ziel, form_.gegeben);
+        if (ziel == "gesucht") return wert(ziel, form_.gesucht);
+        if (ziel == "Pruefwert") return wert(ziel, form_.Pruefwert);
+        if (ziel.rfind("Faktor(", 0) == 0 && ziel.back() == ')') {
+            const auto komma = ziel.find(',');
+            if (komma == std::string::npos) return fehler("bad cell " + ziel);
+            auto s = ganzzahl(ziel.substr(7, komma - 7));
+            auto g = ganzzahl(ziel.substr(komma + 1, ziel.size() - komma - 2));
+            if (!s || !g || *s < 0 || *g < 0 || *s >= Form1::FaktorGroesse || *g >= Form1::FaktorGroesse)
+                return fehler("index out of range " + ziel);
+            return wert(ziel, form_.Faktor[static_cast<std::size_t>(*s)][static_cast<std::size_t>(*g)]);
+        }
+        const auto punkt = ziel.find('.');
+        Steuerelement* e = element(ziel.substr(0, punkt));
+        if (!e) return;
+        std::string eigenschaft;
+        if (punkt != std::string::npos)
+            eigenschaft = ziel.substr(punkt + 1);
+        else if (e->typ() == Typ::Textfeld)
+            eigenschaft = "Text";
+        else if (e->typ() == Typ::Liste)
+            eigenschaft = "ListIndex";
+        else if (e->typ() == Typ::Optionsfeld)
+            eigenschaft = "Value";
+        else
+            eigenschaft = "Caption";
+        auto wertText = eigenschaftText(*e, eigenschaft);
+        if (!wertText) return fehler("no property " + ziel);
+        aus_ << e->Name() << '.' << eigenschaft << " = " << *wertText << '\n';
+    }
+
+    std::optional<std::string> eigenschaftText(const Steuerelement& e, const std::string& p) {
+        const Typ t = e.typ();
+        const Gestalt& g = e.gestalt();
+        const bool liste = t == Typ::Liste;
+        if (p == "Caption" && t != Typ::Textfeld && !liste) return Zitat(e.Caption());
+        if (p == "Text" && (t == Typ::Textfeld || liste)) return Zitat(e.Text());
+        if (p == "SelStart" && t == Typ::Textfeld) return std::to_string(e.SelStart());
+        if (p == "Value" && t == Typ::Optionsfeld) return wahr(e.Value());
+        if (p == "ListIndex" && liste) return std::to_string(e.ListIndex());
+        if (p == "ListCount" && liste) return std::to_string(e.ListCount());
+        if (liste && p.rfind("List(", 0) == 0 && p.back() == ')') {
+            auto i = ganzzahl(p.substr(5, p.size() - 6));
+            if (!i || *i < 0 || *i >= e.ListCount()) return std::nullopt;
+            return Zitat(e.List(*i));
+        }
+        if (p == "Visible") return wahr(e.Visible());
+        if (p == "Enabled") return wahr(e.Enabled());
+        if (p == "ToolTipText" && t != Typ::Fenster) return Zitat(e.ToolTipText());
+        if (p == "Left") return std::to_string(g.left);
+        if (p == "Top") return std::to_string(g.top);
+        if (p == "Width") return std::to_string(g.width);
+        if (p == "Height") return std::to_string(g.height);
+        if (p == "TabIndex" && g.tabIndex >= 0) return std::to_string(g.tabIndex);
+        if (p == "FontName") return Zitat(g.schrift.name);
+        if (p == "FontSize") return zahl(g.schrift.groesse);
+        if (p == "FontBold") return wahr(g.schrift.fett);
+        if (p == "Alignment") return g.ausrichtung == Ausrichtung::Rechts ? "Right" : "Left";
+        if (p == "BackColor") {
+            if (!g.backColor) return "Default";
+            const Farbe& f = *g.backColor;
+            return "\"" + std::to_string(f.rot) + ' ' + std::to_string(f.gruen) + ' ' + std::to_string(f.blau) + '"';
+        }
+        return std::nullopt;
+    }
+
+    void wert(const std::string& name, const Wert& w) { aus_ << name << " = " << beschreibe(w) << '\n'; }
+
+    std::ostream& aus_;
+    Aufzeichnung dienste_;
+    Form1 form_;
+    bool gescheitert_ = false;
+};
+
+}  // namespace
+
+int SkriptAusfuehren(std::istream& ein, std::ostream& aus) {
+    Sitzung sitzung(aus);
+    return sitzung.lauf(ein);
+}
+
+}  // namespace orva
