@@ -12,6 +12,7 @@ constexpr Einheit einheiten[] = {
 };
 
 // Row: given unit, column: sought unit; the number of sought units in one given unit.
+// clang-format off
 constexpr double faktoren[6][6] = {
     {1, 0.125, 0.000125, 1.25e-7, 1.25e-10, 1.25e-13},
     {8, 1, 0.001, 1e-6, 1e-9, 1e-12},
@@ -20,6 +21,7 @@ constexpr double faktoren[6][6] = {
     {8000000000, 1000000000, 1000000, 1000, 1, 0.001},
     {8000000000000, 1000000000000, 1000000000, 1000000, 1000, 1},
 };
+// clang-format on
 
 }  // namespace
 

@@ -12,10 +12,12 @@ constexpr Einheit einheiten[] = {
 };
 
 // Row: given unit, column: sought unit; the number of sought units in one given unit.
+// clang-format off
 constexpr double faktoren[2][2] = {
     {1, 0.001},
     {1000, 1},
 };
+// clang-format on
 
 }  // namespace
 

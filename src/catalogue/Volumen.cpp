@@ -18,6 +18,7 @@ constexpr Einheit einheiten[] = {
 };
 
 // Row: given unit, column: sought unit; the number of sought units in one given unit.
+// clang-format off
 constexpr double faktoren[9][9] = {
     {1, 1000, 1000000, 1000000000, 10, 1000, 10000, 100000, 1000000},
     {0.001, 1, 1000, 1000000, 0.01, 1, 10, 100, 1000},
@@ -29,6 +30,7 @@ constexpr double faktoren[9][9] = {
     {1e-5, 0.01, 10, 10000, 0.0001, 0.01, 0.1, 1, 10},
     {1e-6, 0.001, 1, 1000, 1e-5, 0.001, 0.01, 0.1, 1},
 };
+// clang-format on
 
 }  // namespace
 

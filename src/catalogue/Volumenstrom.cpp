@@ -13,12 +13,14 @@ constexpr Einheit einheiten[] = {
 };
 
 // Row: given unit, column: sought unit; the number of sought units in one given unit.
+// clang-format off
 constexpr double faktoren[4][4] = {
     {1, 0.0002777778, 1000, 0.2777778},
     {3600, 1, 3600000, 1000},
     {0.001, 2.777778e-7, 1, 0.0002777778},
     {3.6, 0.001, 3600, 1},
 };
+// clang-format on
 
 }  // namespace
 

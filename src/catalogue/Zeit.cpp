@@ -16,6 +16,7 @@ constexpr Einheit einheiten[] = {
 };
 
 // Row: given unit, column: sought unit; the number of sought units in one given unit.
+// clang-format off
 constexpr double faktoren[7][7] = {
     {1, 365.2422, 8765.813, 525948.8, 31556930, 31556930000, 3.155693e+16},
     {0.002737909, 1, 24, 1440, 86400, 86400000, 86400000000000},
@@ -25,6 +26,7 @@ constexpr double faktoren[7][7] = {
     {3.168876e-11, 1.157407e-8, 2.777778e-7, 1.666667e-5, 0.001, 1, 1000000},
     {3.168876e-17, 1.157407e-14, 2.777778e-13, 1.666667e-11, 1e-9, 1e-6, 1},
 };
+// clang-format on
 
 }  // namespace
 
