@@ -1,11 +1,42 @@
-// The unit "GO" and the output formats.
+// The unit "GO": read the value, convert it, shape it, report errors, show the result.
+#include "values/Fehler.h"
 #include "window/Form1.h"
 
 namespace orva {
 
 void Form1::Combo3_Click() { Label7.setCaption(""); }
 
-void Form1::Command1_Click() {}
+void Form1::Command1_Click() {
+    int fehler = 0;
+    // An error abandons the step in which it arises; the report and the display run in every case.
+    try {
+        ErsetzePunkt();
+        gegeben = Wert(Text1.Text());
+        if (OptTemp.Value()) {
+            WandleTemperatur(Combo1.ListIndex(), Combo2.ListIndex(), gegeben);
+        } else {
+            const int s = Combo2.ListIndex();
+            const int g = Combo1.ListIndex();
+            // The lookup comes first: a missing unit wins over a text that is no number.
+            if (s < 0 || g < 0 || s >= FaktorGroesse || g >= FaktorGroesse) throw Fehler(IndexAusserhalb);
+            Faktorwert = Faktor[static_cast<std::size_t>(s)][static_cast<std::size_t>(g)];
+            gesucht = Faktorwert * Wert(TextAlsZahl(gegeben.text()));
+        }
+        FormatiereErgebnis(Combo3.ListIndex());
+    } catch (const Fehler& e) {
+        fehler = e.Nummer();
+    }
+
+    if (fehler == Ueberlauf) {
+        dienste.meldungen.MsgBox("Bitte nutzen Sie ein anderes Ausgabeformat",
+                                 "Fehler6 - Ergebnis zu groß oder zu klein");
+        Combo3.setListIndex(0);
+    } else if (fehler == Typunvertraeglich) {
+        dienste.meldungen.MsgBox("Bitte eine gültige Zahl eingeben", "Fehler13 - keine gültige Zahl eingegeben");
+        Text1.setText("1");
+    }
+    Label7.setCaption(WertAlsText(gesucht));
+}
 
 void Form1::FormatiereErgebnis(int formatIndex) { (void)formatIndex; }
 

@@ -35,6 +35,7 @@ public:
     // Form-level values.
     Wert gegeben, gesucht, Pruefwert;
     std::array<std::array<Wert, FaktorGroesse>, FaktorGroesse> Faktor{};  // [sought][given]
+    Wert Faktorwert;  // the factor of the last conversion, copied before the multiplication
     std::string Versionstext;
     int Fehlerstatus = 0;  // status a routine leaves for its caller (13)
 

@@ -23,6 +23,12 @@ void Steuerelement::setCaption(std::string caption) {
 void Steuerelement::setText(std::string text) {
     text_ = std::move(text);
     geaendert(Eigenschaft::Text);
+    if (gestalt_.typ != Typ::Textfeld) return;
+    // The caret never stands behind the end of the text.
+    int zeichen = 0;
+    for (unsigned char c : text_)
+        if ((c & 0xC0) != 0x80) ++zeichen;
+    if (selStart_ > zeichen) setSelStart(zeichen);
 }
 
 void Steuerelement::setSelStart(int position) {
