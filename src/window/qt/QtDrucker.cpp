@@ -1,0 +1,77 @@
+#include "window/qt/QtDrucker.h"
+
+#include <cups/cups.h>
+
+#include <QFont>
+#include <QFontMetrics>
+#include <QPainter>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QString>
+
+namespace orva {
+
+bool QtDrucker::druckerDa() {
+    if (!druckerDa_) druckerDa_ = !QPrinterInfo::defaultPrinter().isNull();
+    return *druckerDa_;
+}
+
+void QtDrucker::neueSeite() {
+    seite_.clear();
+    druckerDa_.reset();
+}
+
+bool QtDrucker::Schriftgroesse(int punkte) {
+    if (!druckerDa() || punkte <= 0) return false;
+    punkte_ = punkte;
+    return true;
+}
+
+bool QtDrucker::Zeile(std::string_view text) {
+    if (!druckerDa()) return false;
+    seite_.push_back({punkte_, std::string(text)});
+    return true;
+}
+
+bool QtDrucker::Abbrechen() {
+    // Without any printer there is no document to abandon; nothing has reached a printer yet otherwise.
+    if (!druckerDa()) return false;
+    neueSeite();
+    return true;
+}
+
+bool QtDrucker::Dokumentende() {
+    const std::vector<Druckzeile> seite = std::move(seite_);
+    neueSeite();
+    // The default printer may have changed while the page was collected; the page goes to the current one.
+    const QPrinterInfo ziel = QPrinterInfo::defaultPrinter();
+    if (ziel.isNull()) return false;
+    if (seite.empty()) return true;
+
+    QPrinter printer(ziel, QPrinter::HighResolution);
+    printer.setDocName(QStringLiteral("ORVA"));
+    QPainter painter;
+    if (!painter.begin(&printer)) return false;
+    const QFont druckerschrift = painter.font();
+    const int seitenhoehe = painter.viewport().height();
+    int oben = 0;
+    bool gemalt = true;
+    for (const Druckzeile& zeile : seite) {
+        QFont schrift = druckerschrift;
+        if (zeile.punkte > 0) schrift.setPointSize(zeile.punkte);
+        painter.setFont(schrift);
+        const QFontMetrics masse = painter.fontMetrics();
+        if (oben > 0 && oben + masse.height() > seitenhoehe) {
+            gemalt = printer.newPage() && gemalt;
+            oben = 0;
+        }
+        painter.drawText(0, oben + masse.ascent(), QString::fromUtf8(zeile.text.data(), qsizetype(zeile.text.size())));
+        oben += masse.lineSpacing();
+    }
+    gemalt = painter.end() && gemalt;
+    // Qt reports success even when CUPS refused the job or the scheduler was gone; libcups keeps the
+    // outcome of the hand-over for this thread.
+    return gemalt && cupsLastError() <= IPP_STATUS_OK_EVENTS_COMPLETE;
+}
+
+}  // namespace orva

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "window/Dienste.h"
+
+namespace orva {
+
+// The system's default printer through Qt and CUPS. The page is collected and handed over whole when the
+// document ends: once Qt has begun painting a job it cannot be withdrawn, and abandoning must withdraw all.
+class QtDrucker : public Drucker {
+public:
+    bool Schriftgroesse(int punkte) override;
+    bool Zeile(std::string_view text) override;
+    bool Dokumentende() override;
+    bool Abbrechen() override;
+
+private:
+    struct Druckzeile {
+        int punkte;  // 0: the printer's own size
+        std::string text;
+    };
+
+    // Whether there is a default printer at all, asked once for the page being collected.
+    bool druckerDa();
+    void neueSeite();
+
+    std::vector<Druckzeile> seite_;
+    int punkte_ = 0;
+    std::optional<bool> druckerDa_;
+};
+
+}  // namespace orva
