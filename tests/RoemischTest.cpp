@@ -1,0 +1,186 @@
+// Roman numerals in both directions: the pure conversions, the module state they share, and the
+// two routines of the window with the status they leave for their caller.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <sstream>
+#include <string>
+
+#include "roman/Roemerzahlen.h"
+#include "values/Fehler.h"
+#include "window/Aufzeichnung.h"
+#include "window/Form1.h"
+
+namespace orva {
+namespace {
+
+struct Zahlzeichen {
+    double zahl;
+    const char* roemisch;
+};
+
+class NachRoemisch : public testing::TestWithParam<Zahlzeichen> {};
+
+TEST_P(NachRoemisch, SchreibtDieStandardform) {
+    int status = 0;
+    EXPECT_EQ(ZahlAlsRoemisch(GetParam().zahl, status), GetParam().roemisch);
+    EXPECT_EQ(status, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Beispiele, NachRoemisch,
+    testing::Values(Zahlzeichen{1, "I"}, Zahlzeichen{4, "IV"}, Zahlzeichen{9, "IX"}, Zahlzeichen{14, "XIV"},
+                    Zahlzeichen{19, "XIX"}, Zahlzeichen{40, "XL"}, Zahlzeichen{41, "XLI"}, Zahlzeichen{44, "XLIV"},
+                    Zahlzeichen{49, "XLIX"}, Zahlzeichen{90, "XC"}, Zahlzeichen{94, "XCIV"}, Zahlzeichen{400, "CD"},
+                    Zahlzeichen{444, "CDXLIV"}, Zahlzeichen{900, "CM"}, Zahlzeichen{1999, "MCMXCIX"},
+                    Zahlzeichen{3888, "MMMDCCCLXXXVIII"}, Zahlzeichen{3999, "MMMCMXCIX"},
+                    // the whole part of the magnitude counts
+                    Zahlzeichen{12.7, "XII"}, Zahlzeichen{-12, "XII"}, Zahlzeichen{3999.99, "MMMCMXCIX"}));
+
+TEST(NachRoemischAusserhalb, GibtStatus13UndLeeresZahlzeichen) {
+    for (double zahl : {0.0, 0.5, -0.9, 4000.0, 4000.5, -4000.0, 1e300, std::numeric_limits<double>::infinity(),
+                        std::numeric_limits<double>::quiet_NaN()}) {
+        int status = 0;
+        EXPECT_EQ(ZahlAlsRoemisch(zahl, status), "") << zahl;
+        EXPECT_EQ(status, KeineGueltigeZahl) << zahl;
+    }
+}
+
+struct Wertung {
+    const char* text;
+    int zahl;
+};
+
+class AusRoemisch : public testing::TestWithParam<Wertung> {};
+
+TEST_P(AusRoemisch, ZaehltNachDenOrtsregeln) {
+    int status = 0;
+    const auto zahl = RoemischAlsZahl(GetParam().text, status);
+    ASSERT_TRUE(zahl.has_value());
+    EXPECT_EQ(*zahl, GetParam().zahl);
+    EXPECT_EQ(status, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Beispiele, AusRoemisch,
+    testing::Values(Wertung{"MCMXCIX", 1999}, Wertung{"MMMDCCCLXXXVIII", 3888}, Wertung{"XIV", 14},
+                    Wertung{"CDXLIV", 444},
+                    // lenient: any sequence of the seven letters has a value
+                    Wertung{"IIII", 4}, Wertung{"IIX", 10}, Wertung{"IM", 1001}, Wertung{"IC", 101},
+                    Wertung{"XM", 1010}, Wertung{"VX", 15}, Wertung{"XCC", 190}, Wertung{"CMC", 1000},
+                    Wertung{"MMMM", 4000}, Wertung{"MMMMMMMMMMMMMMM", 15000},
+                    // other characters count nothing, but still stand beside the letters
+                    Wertung{"ABC", 100}, Wertung{"mcm", 0}, Wertung{"", 0}, Wertung{"1999", 0}, Wertung{"MÄX", 1010},
+                    Wertung{"ÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄ", 0},
+                    // only spaces at the ends are removed, and they do not count towards the length
+                    Wertung{"  XIV  ", 14}, Wertung{"   ", 0}, Wertung{"X IV", 14},
+                    Wertung{" MMMMMMMMMMMMMMM ", 15000}));
+
+TEST(AusRoemischZuLang, WirdNichtAusgewertet) {
+    for (const std::string& text :
+         {std::string("MMMMMMMMMMMMMMMM"), std::string("IIIIIIIIIIIIIIII"), std::string("ÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄ"),
+          std::string("X  IIIIIIIIIIIII"), std::string(1 << 20, 'M')}) {
+        int status = 0;
+        EXPECT_FALSE(RoemischAlsZahl(text, status).has_value()) << text.substr(0, 20);
+        EXPECT_EQ(status, KeineGueltigeZahl);
+    }
+}
+
+TEST(RoemischeZahlen, HinUndZurueckFuerJedeZahl) {
+    Roemerzahlen modul;
+    for (int n = 1; n <= 3999; ++n) {
+        int status = 0;
+        const std::string roemisch = ZahlAlsRoemisch(modul, n, status);
+        ASSERT_EQ(status, 0) << n;
+        ASSERT_LE(roemisch.size(), 15u) << n;
+        ASSERT_EQ(roemisch.find_first_not_of("MDCLXVI"), std::string::npos) << roemisch;
+        const auto zurueck = RoemischAlsZahl(modul, roemisch, status);
+        ASSERT_TRUE(zurueck.has_value()) << roemisch;
+        ASSERT_EQ(*zurueck, n) << roemisch;
+    }
+}
+
+TEST(RoemischeZahlen, NichtsBleibtVonDerVorigenZahlStehen) {
+    Roemerzahlen modul;
+    int status = 0;
+    const struct {
+        const char* vorher;
+        const char* text;
+        int zahl;
+    } faelle[] = {{"XC", "X", 10}, {"IV", "I", 1}, {"MMMDCCCLXXXVIII", "C", 100}, {"XL", "", 0}};
+    for (const auto& f : faelle) {
+        RoemischAlsZahl(modul, f.vorher, status);
+        EXPECT_EQ(RoemischAlsZahl(modul, f.text, status), f.zahl) << f.vorher << " then " << f.text;
+    }
+    // A refused text does not keep the characters of the one before either.
+    RoemischAlsZahl(modul, "IIIIIIIIIIIIIIII", status);
+    EXPECT_EQ(RoemischAlsZahl(modul, "I", status), 1);
+    EXPECT_EQ(ZahlAlsRoemisch(modul, 9, status), "IX");
+    EXPECT_EQ(status, KeineGueltigeZahl);  // the status is only ever set, the caller clears it
+}
+
+class RoemischeRoutinen : public testing::Test {
+protected:
+    RoemischeRoutinen() : aufzeichnung_(meldungen_), form_(aufzeichnung_.dienste()) { form_.gesucht = Wert("vorher"); }
+    std::ostringstream meldungen_;
+    Aufzeichnung aufzeichnung_;
+    Form1 form_;
+};
+
+TEST_F(RoemischeRoutinen, DezimalZuRoemischSchreibtDieGanzeZahlVorDerBereichspruefungZurueck) {
+    const struct {
+        const char* gegeben;
+        const char* text1;
+        const char* gesucht;
+        int status;
+    } faelle[] = {{"12,7", "12", "XII", 0}, {"-12", "12", "XII", 0},  {"1999", "1999", "MCMXCIX", 0},
+                  {"0,5", "0", "", 13},     {"4000", "4000", "", 13}, {"1E+20", "1E+20", "", 13}};
+    for (const auto& f : faelle) {
+        form_.Fehlerstatus = 0;
+        form_.gegeben = Wert(f.gegeben);
+        form_.DezimalZuRoemisch();
+        EXPECT_EQ(form_.Text1.Text(), f.text1) << f.gegeben;
+        EXPECT_EQ(form_.gesucht, Wert(f.gesucht)) << f.gegeben;
+        EXPECT_EQ(form_.Fehlerstatus, f.status) << f.gegeben;
+    }
+}
+
+TEST_F(RoemischeRoutinen, DezimalZuRoemischOhneZahlIstEinFehlerDerNichtsSchreibt) {
+    for (const char* gegeben : {"", "XIV", "1,2,3"}) {
+        form_.Text1.setText("unverändert");
+        form_.gegeben = Wert(gegeben);
+        try {
+            form_.DezimalZuRoemisch();
+            ADD_FAILURE() << "no error for " << gegeben;
+        } catch (const Fehler& e) {
+            EXPECT_EQ(e.Nummer(), 13);
+        }
+        EXPECT_EQ(form_.Text1.Text(), "unverändert");
+        EXPECT_EQ(form_.gesucht, Wert("vorher"));
+        EXPECT_EQ(form_.Fehlerstatus, 0);
+    }
+}
+
+TEST_F(RoemischeRoutinen, RoemischZuDezimalLiestText1UndLaesstZuLangesStehen) {
+    form_.gegeben = Wert("MMMM");
+    form_.Text1.setText(" XIV");
+    form_.RoemischZuDezimal();
+    EXPECT_EQ(form_.gesucht, Wert(std::int16_t{14}));
+    EXPECT_EQ(form_.Fehlerstatus, 0);
+
+    form_.Text1.setText("XC");
+    form_.RoemischZuDezimal();
+    form_.Text1.setText("X");
+    form_.RoemischZuDezimal();
+    EXPECT_EQ(form_.gesucht, Wert(std::int16_t{10}));
+
+    form_.Text1.setText(std::string(1 << 20, 'X'));
+    form_.RoemischZuDezimal();
+    EXPECT_EQ(form_.gesucht, Wert(std::int16_t{10}));
+    EXPECT_EQ(form_.Fehlerstatus, 13);
+    EXPECT_EQ(meldungen_.str(), "");
+}
+
+}  // namespace
+}  // namespace orva
