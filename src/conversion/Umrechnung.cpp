@@ -38,6 +38,4 @@ void Form1::Command1_Click() {
     Label7.setCaption(WertAlsText(gesucht));
 }
 
-void Form1::FormatiereErgebnis(int formatIndex) { (void)formatIndex; }
-
 }  // namespace orva

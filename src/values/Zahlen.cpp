@@ -1,6 +1,9 @@
 // Reading and writing numbers in the German convention.
+#include "values/Zahlen.h"
+
 #include <charconv>
-#include <cstdio>
+#include <cmath>
+#include <cstdint>
 #include <string>
 
 #include "values/Fehler.h"
@@ -8,28 +11,205 @@
 
 namespace orva {
 
-double TextAlsZahl(std::string_view text) {
-    std::string s;
-    for (char c : text) {
-        if (c == '.') continue;
-        s += c == ',' ? '.' : c;
+namespace {
+
+bool istZiffer(char c) { return c >= '0' && c <= '9'; }
+
+// A double needs at most 767 significant digits to round correctly; every digit beyond
+// these only tells whether the rest is zero, which one extra digit "1" stands for.
+constexpr int BehalteneZiffern = 800;
+
+// Beyond these decimal magnitudes a number is surely outside the double range or below its
+// smallest step; the exponent is saturated long before its sum could overflow.
+constexpr std::int64_t GroessteGroessenordnung = 400;
+constexpr std::int64_t ExponentGrenze = 1'000'000'000'000'000;
+
+class Ziffernsammler {
+public:
+    void ganzeStelle(char c) {
+        if (anzahl_ > 0 || c != '0') {
+            ++groessenordnung_;
+            nimm(c);
+        }
     }
-    double x = 0;
-    auto [ende, fehler] = std::from_chars(s.data(), s.data() + s.size(), x);
-    if (fehler == std::errc::result_out_of_range) throw Fehler(Ueberlauf);
-    if (fehler != std::errc() || ende != s.data() + s.size()) throw Fehler(Typunvertraeglich);
-    return x;
+    void nachkommaStelle(char c) {
+        if (anzahl_ == 0 && c == '0')
+            --groessenordnung_;  // a zero between the comma and the first significant digit
+        else
+            nimm(c);
+    }
+    bool nullwert() const { return anzahl_ == 0; }
+    std::int64_t groessenordnung() const { return groessenordnung_; }
+
+    // "0.ddd...e<n>" with the point as std::from_chars reads it.
+    std::to_chars_result schreibe(char* anfang, char* ende, int exponent) {
+        char* p = anfang;
+        *p++ = '0';
+        *p++ = '.';
+        for (int i = 0; i < gespeichert_; ++i) *p++ = ziffern_[i];
+        if (abgeschnitten_) *p++ = '1';
+        *p++ = 'e';
+        return std::to_chars(p, ende, exponent);
+    }
+
+private:
+    void nimm(char c) {
+        if (anzahl_ == 0 && c == '0') return;
+        anzahl_ = 1;
+        if (gespeichert_ < BehalteneZiffern)
+            ziffern_[gespeichert_++] = c;
+        else if (c != '0')
+            abgeschnitten_ = true;
+    }
+
+    char ziffern_[BehalteneZiffern];
+    int gespeichert_ = 0;
+    int anzahl_ = 0;  // 1 once a significant digit was seen
+    bool abgeschnitten_ = false;
+    // The number is 0.ddd... times 10 to this power.
+    std::int64_t groessenordnung_ = 0;
+};
+
+}  // namespace
+
+double TextAlsZahl(std::string_view text) {
+    const char* p = text.data();
+    const char* const ende = p + text.size();
+    auto keineZahl = [] { return Fehler(Typunvertraeglich); };
+
+    while (p != ende && *p == ' ') ++p;
+    bool negativ = false;
+    if (p != ende && (*p == '+' || *p == '-')) negativ = *p++ == '-';
+
+    Ziffernsammler sammler;
+    bool ziffer = false;
+    for (; p != ende && (istZiffer(*p) || *p == '.'); ++p) {
+        if (*p == '.') continue;  // a group separator, wherever it stands
+        sammler.ganzeStelle(*p);
+        ziffer = true;
+    }
+    if (p != ende && *p == ',') {
+        for (++p; p != ende && istZiffer(*p); ++p) {
+            sammler.nachkommaStelle(*p);
+            ziffer = true;
+        }
+    }
+    if (!ziffer) throw keineZahl();
+
+    std::int64_t exponent = 0;
+    if (p != ende && (*p == 'E' || *p == 'e')) {
+        ++p;
+        bool exponentNegativ = false;
+        if (p != ende && (*p == '+' || *p == '-')) exponentNegativ = *p++ == '-';
+        if (p == ende || !istZiffer(*p)) throw keineZahl();
+        for (; p != ende && istZiffer(*p); ++p)
+            if (exponent < ExponentGrenze) exponent = exponent * 10 + (*p - '0');
+        if (exponentNegativ) exponent = -exponent;
+    }
+    while (p != ende && *p == ' ') ++p;
+    if (p != ende) throw keineZahl();
+
+    const double null = negativ ? -0.0 : 0.0;
+    if (sammler.nullwert()) return null;
+    const std::int64_t groesse = sammler.groessenordnung() + exponent;
+    if (groesse > GroessteGroessenordnung) throw Fehler(Ueberlauf);
+    if (groesse < -GroessteGroessenordnung) return null;
+
+    char puffer[BehalteneZiffern + 32];
+    auto geschrieben = sammler.schreibe(puffer, puffer + sizeof puffer, static_cast<int>(groesse));
+    double zahl = 0;
+    auto [rest, fehler] = std::from_chars(puffer, geschrieben.ptr, zahl);
+    (void)rest;
+    // libstdc++ reports both ends of the range alike and leaves the value alone; a number
+    // too small for a double becomes zero, as subnormal results already come back as values.
+    if (fehler == std::errc::result_out_of_range) {
+        if (groesse > 0) throw Fehler(Ueberlauf);
+        return null;
+    }
+    if (fehler != std::errc()) throw keineZahl();
+    return negativ ? -zahl : zahl;
 }
 
+Dezimalform DezimalformVon(double zahl, int stellen) {
+    Dezimalform form;
+    if (zahl == 0 || !std::isfinite(zahl)) {
+        form.ziffern[0] = '0';
+        form.anzahl = 1;
+        return form;
+    }
+    // "-d.ddde+XX": to_chars rounds the exact binary value to the precision asked for.
+    char puffer[48];
+    const auto [ende, fehler] =
+        std::to_chars(puffer, puffer + sizeof puffer, zahl, std::chars_format::scientific, stellen - 1);
+    (void)fehler;
+    const char* p = puffer;
+    if (*p == '-') {
+        form.negativ = true;
+        ++p;
+    }
+    for (; *p != 'e'; ++p)
+        if (*p != '.') form.ziffern[form.anzahl++] = *p;
+    while (form.anzahl > 1 && form.ziffern[form.anzahl - 1] == '0') --form.anzahl;
+    ++p;
+    if (*p == '+') ++p;
+    std::from_chars(p, ende, form.exponent);
+    return form;
+}
+
+namespace {
+
+std::string ZahlAlsText(double zahl, int stellen) {
+    const Dezimalform f = DezimalformVon(zahl, stellen);
+    char puffer[48];
+    char* p = puffer;
+    if (f.negativ) *p++ = '-';
+    const int e = f.exponent;
+    if (e >= -4 && e < stellen) {
+        if (e >= 0) {
+            for (int i = 0; i <= e; ++i) *p++ = i < f.anzahl ? f.ziffern[i] : '0';
+            if (f.anzahl > e + 1) {
+                *p++ = ',';
+                for (int i = e + 1; i < f.anzahl; ++i) *p++ = f.ziffern[i];
+            }
+        } else {
+            *p++ = '0';
+            *p++ = ',';
+            for (int i = -1; i > e; --i) *p++ = '0';
+            for (int i = 0; i < f.anzahl; ++i) *p++ = f.ziffern[i];
+        }
+    } else {
+        *p++ = f.ziffern[0];
+        if (f.anzahl > 1) {
+            *p++ = ',';
+            for (int i = 1; i < f.anzahl; ++i) *p++ = f.ziffern[i];
+        }
+        *p++ = 'E';
+        *p++ = e < 0 ? '-' : '+';
+        const int betrag = e < 0 ? -e : e;
+        if (betrag < 10) *p++ = '0';
+        p = std::to_chars(p, puffer + sizeof puffer, betrag).ptr;
+    }
+    return std::string(puffer, p);
+}
+
+}  // namespace
+
 std::string WertAlsText(const Wert& wert) {
-    if (wert.leer()) return {};
-    if (wert.istText()) return wert.text();
-    char puffer[64];
-    std::snprintf(puffer, sizeof puffer, wert.art() == Art::Single ? "%.7G" : "%.15G", wert.alsZahl());
-    std::string s(puffer);
-    for (char& c : s)
-        if (c == '.') c = ',';
-    return s;
+    switch (wert.art()) {
+        case Art::Empty: return {};
+        case Art::String: return wert.text();
+        case Art::Integer:
+        case Art::Long: {
+            char puffer[16];
+            const auto [ende, fehler] =
+                std::to_chars(puffer, puffer + sizeof puffer, static_cast<std::int32_t>(wert.alsZahl()));
+            (void)fehler;
+            return std::string(puffer, ende);
+        }
+        case Art::Single: return ZahlAlsText(wert.alsZahl(), 7);
+        case Art::Double: return ZahlAlsText(wert.alsZahl(), 15);
+    }
+    return {};
 }
 
 }  // namespace orva

@@ -1,0 +1,17 @@
+#pragma once
+
+namespace orva {
+
+// The significant decimal digits of a number, rounded to nearest from its exact binary value:
+// the number is d0,d1d2... times 10 to the power of exponent. Zero is the one digit "0".
+struct Dezimalform {
+    bool negativ = false;
+    int exponent = 0;
+    int anzahl = 0;  // digits held, trailing zeros dropped
+    char ziffern[17] = {};
+};
+
+// The number rounded to the given count of significant digits (1 to 17).
+Dezimalform DezimalformVon(double zahl, int stellen);
+
+}  // namespace orva
