@@ -10,8 +10,13 @@ void Form1::ComRoem_Click() {
     try {
         ErsetzePunkt();
         gegeben = Wert(Text1.Text());
-        if (Combo1.ListIndex() < Combo2.ListIndex()) DezimalZuRoemisch();
-        if (Combo1.ListIndex() > Combo2.ListIndex()) {
+        // A list whose text field was typed into has no system selected: no direction, as with equal ones.
+        const auto richtung = [this] {
+            const int g = Combo1.ListIndex(), s = Combo2.ListIndex();
+            return g < 0 || s < 0 ? 0 : g - s;
+        };
+        if (richtung() < 0) DezimalZuRoemisch();
+        if (richtung() > 0) {
             RoemischZuDezimal();
             Pruefung.setVisible(true);
             // The request to check comes before the result is shown.
