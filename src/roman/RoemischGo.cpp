@@ -27,10 +27,9 @@ void Form1::ComRoem_Click() {
     } catch (const Fehler& e) {
         Fehlerstatus = e.Nummer();
     }
-    // A routine's status 13 and a raised error 13 end in the same report. An overflow (a number far
-    // beyond 3999, or a point too far into the text) is no valid number here either, and must not
-    // leave the previous numeral standing as if it were the answer.
-    if (Fehlerstatus == KeineGueltigeZahl || Fehlerstatus == Ueberlauf) {
+    // A routine's status 13 and a raised error 13 end in the same report; any other error ends
+    // the click without one, keeping what was already done.
+    if (Fehlerstatus == KeineGueltigeZahl) {
         dienste.meldungen.MsgBox("Bitte eine gültige Zahl eingeben", "Fehler13 - keine gültige Zahl eingegeben");
         Text1.setText("1");
     }
