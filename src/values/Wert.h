@@ -38,8 +38,9 @@ private:
     friend T wertAls(const Wert&);
 };
 
-// Arithmetic on values: the result is a double whenever a text or a double takes part;
-// a result outside the double range raises error 6.
+// Arithmetic on values, always in double precision: the form multiplies and divides only where a
+// text or a double takes part. A text is read with TextAlsZahl; a result outside the double range
+// raises error 6.
 Wert operator*(const Wert& a, const Wert& b);
 Wert operator/(const Wert& a, const Wert& b);
 
