@@ -11,6 +11,7 @@ namespace orva {
 
 // The system's default printer through Qt and CUPS. The page is collected and handed over whole when the
 // document ends: once Qt has begun painting a job it cannot be withdrawn, and abandoning must withdraw all.
+// With no default printer at all every operation fails, abandoning too.
 class QtDrucker : public Drucker {
 public:
     bool Schriftgroesse(int punkte) override;
