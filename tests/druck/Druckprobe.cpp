@@ -2,8 +2,10 @@
 // system clock. Messages and the mouse pointer are written to standard output, one line each.
 //
 //   orva_druckprobe            prints the protocol of 100 °C in K on the default printer
+//   orva_druckprobe abbrechen  abandons a line, then prints another: only the second may reach the printer
 #include <QGuiApplication>
 #include <iostream>
+#include <string_view>
 
 #include "print/SystemUhr.h"
 #include "window/Aufzeichnung.h"
@@ -13,6 +15,14 @@
 int main(int argc, char** argv) {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication anwendung(argc, argv);
+
+    if (argc > 1 && std::string_view(argv[1]) == "abbrechen") {
+        orva::QtDrucker drucker;
+        const bool ok = drucker.Schriftgroesse(12) && drucker.Zeile("Verworfen") && drucker.Abbrechen() &&
+                        drucker.Zeile("Gedruckt") && drucker.Dokumentende();
+        std::cout << (ok ? "ok" : "failed") << '\n';
+        return 0;
+    }
 
     orva::Aufzeichnung aufzeichnung(std::cout);
     orva::QtDrucker drucker;

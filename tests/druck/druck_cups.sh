@@ -98,7 +98,15 @@ if ! lpstat -r 2>/dev/null | grep -q "scheduler is running"; then
   exit 1
 fi
 
-drucke() { env LOCPATH="$dir/locale" LC_TIME=de_DE.UTF-8 timeout 60 "$probe" || echo "(exit status $?)"; }
+drucke() { env LOCPATH="$dir/locale" LC_TIME=de_DE.UTF-8 timeout 60 "$probe" "$@" || echo "(exit status $?)"; }
+
+warte_auf_pdf() {
+  for _ in $(seq 300); do
+    [ -s "$dir/job.pdf" ] && [ -z "$(lpstat -o TestPDF 2>/dev/null)" ] && return 0
+    sleep 0.1
+  done
+  return 1
+}
 
 meldung='msgbox "ORVA" "Das Ergebnis kann leider nicht gedruckt werden"'
 ausgabe=$(drucke)
@@ -115,11 +123,7 @@ ausgabe=$(drucke)
 nachher=$(date +%s)
 pruefe "printing to the default queue gives no message" \
   "$(printf 'pointer busy\npointer normal\nwindow "%s"' "$fenster")" "$ausgabe"
-for _ in $(seq 300); do
-  [ -s "$dir/job.pdf" ] && [ -z "$(lpstat -o TestPDF 2>/dev/null)" ] && break
-  sleep 0.1
-done
-if [ -s "$dir/job.pdf" ]; then
+if warte_auf_pdf; then
   # pdftotext places words by their position and so drops leading and doubled blanks; the blanks
   # themselves are checked where the lines are handed to the printer.
   text=$(pdftotext -layout "$dir/job.pdf" - | sed 's/  */ /g; s/^ //; s/ $//')
@@ -141,6 +145,10 @@ else
   grep '^E' "$dir/log/error_log" || true
   fehler=1
 fi
+
+rm -f "$dir/job.pdf"
+pruefe "an abandoned line never reaches the printer" "ok
+Gedruckt" "$(drucke abbrechen; warte_auf_pdf && pdftotext "$dir/job.pdf" - | sed '/^[[:space:]]*$/d')"
 
 rm -f "$dir/job.pdf"
 cupsreject TestPDF
