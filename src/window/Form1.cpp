@@ -640,29 +640,39 @@ void Form1::Fokus(Steuerelement& element) {
     if (element.typ() == Typ::Optionsfeld) OptionsKlick(element);
 }
 
-void Form1::Taste(int keyAscii) {
+void Form1::Taste(int keyAscii, int markiert) {
     if (beendet_) return;
     Text1_keypress(keyAscii);
     if (keyAscii == 0) return;
-    const std::string& alt = Text1.Text();
+    std::string text = Text1.Text();
     // The caret counts characters, the text is held as UTF-8.
     auto byteStelle = [&](int zeichen) {
         std::size_t i = 0;
-        for (int n = 0; n < zeichen && i < alt.size(); ++n) {
+        for (int n = 0; n < zeichen && i < text.size(); ++n) {
             ++i;
-            while (i < alt.size() && (static_cast<unsigned char>(alt[i]) & 0xC0) == 0x80) ++i;
+            while (i < text.size() && (static_cast<unsigned char>(text[i]) & 0xC0) == 0x80) ++i;
         }
         return i;
     };
     const int caret = Text1.SelStart();
-    if (keyAscii == 8) {
+    if (keyAscii != 8 && (keyAscii < 32 || keyAscii == 127)) return;  // other control characters change nothing
+    if (markiert > 0) {
+        // The character takes the place of the selection; Backspace only removes the selection.
+        const std::size_t von = byteStelle(caret);
+        text.erase(von, byteStelle(caret + markiert) - von);
+        if (keyAscii == 8) {
+            Text1.setText(text);
+            Text1.setSelStart(caret);
+            return;
+        }
+    } else if (keyAscii == 8) {
         if (caret == 0) return;
-        const std::size_t von = byteStelle(caret - 1), bis = byteStelle(caret);
-        Text1.setText(alt.substr(0, von) + alt.substr(bis));
+        const std::size_t von = byteStelle(caret - 1);
+        text.erase(von, byteStelle(caret) - von);
+        Text1.setText(text);
         Text1.setSelStart(caret - 1);
         return;
     }
-    if (keyAscii < 32 || keyAscii == 127) return;  // other control characters insert nothing
     std::string zeichen;
     const auto c = static_cast<unsigned>(keyAscii);
     if (c < 0x80) {
@@ -680,8 +690,8 @@ void Form1::Taste(int keyAscii) {
         zeichen += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
         zeichen += static_cast<char>(0x80 | (c & 0x3F));
     }
-    const std::size_t stelle = byteStelle(caret);
-    Text1.setText(alt.substr(0, stelle) + zeichen + alt.substr(stelle));
+    text.insert(byteStelle(caret), zeichen);
+    Text1.setText(text);
     Text1.setSelStart(caret + 1);
 }
 

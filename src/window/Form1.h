@@ -63,8 +63,9 @@ public:
     void Waehle(Steuerelement& liste, int index);
     // The keyboard focus reaches a control by Tab or an arrow key.
     void Fokus(Steuerelement& element);
-    // A key that produces a character reaches Text1; KeyPress may discard it.
-    void Taste(int keyAscii);
+    // A key that produces a character reaches Text1; KeyPress may discard it. A character that passes
+    // replaces the `markiert` characters selected from SelStart on; Backspace then deletes just those.
+    void Taste(int keyAscii, int markiert = 0);
     // Text that enters Text1 through the context menu, replacing all of it.
     void Einfuegen(const std::string& text);
     // The window's close box.
