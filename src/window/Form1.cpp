@@ -419,7 +419,7 @@ Form1::Form1(Dienste d)
                      {"Arial", 7.8},
                      Ausrichtung::Links,
                      std::nullopt,
-                     "ORVA-Team 2026",
+                     "© ORVA 2026",
                      ""}),
       Label6(*this, {"Label6",
                      Typ::Beschriftung,
