@@ -1,0 +1,82 @@
+#!/usr/bin/env python3
+"""Draws ORVA's 32 x 32 icon in the 16 VGA colours and writes it as orva.xpm (compiled into the program)
+and orva.png (installed into the hicolor theme). Run it again after changing the drawing."""
+import os
+import struct
+import zlib
+
+GROESSE = 32
+# The 16 colours of the classic palette; '.' is transparent.
+FARBEN = {
+    '.': None,
+    'k': (0, 0, 0), 'r': (128, 0, 0), 'g': (0, 128, 0), 'o': (128, 128, 0),
+    'b': (0, 0, 128), 'm': (128, 0, 128), 'c': (0, 128, 128), 's': (192, 192, 192),
+    'd': (128, 128, 128), 'R': (255, 0, 0), 'G': (0, 255, 0), 'Y': (255, 255, 0),
+    'B': (0, 0, 255), 'M': (255, 0, 255), 'C': (0, 255, 255), 'W': (255, 255, 255),
+}
+
+
+def zeichne():
+    bild = [['.'] * GROESSE for _ in range(GROESSE)]
+
+    def rechteck(x0, y0, x1, y1, farbe):
+        for y in range(y0, y1 + 1):
+            for x in range(x0, x1 + 1):
+                bild[y][x] = farbe
+
+    # A dark blue tile with rounded corners and a black edge.
+    rechteck(1, 1, 30, 30, 'k')
+    rechteck(2, 2, 29, 29, 'b')
+    for x, y in ((1, 1), (30, 1), (1, 30), (30, 30)):
+        bild[y][x] = '.'
+    for x, y in ((2, 2), (29, 2), (2, 29), (29, 29)):
+        bild[y][x] = 'k'
+    # A yellow ruler with ticks of three lengths.
+    rechteck(4, 4, 27, 11, 'k')
+    rechteck(5, 5, 26, 10, 'Y')
+    for x in range(6, 26, 2):
+        laenge = 4 if (x - 6) % 8 == 0 else 3 if (x - 6) % 4 == 0 else 2
+        rechteck(x, 5, x, 4 + laenge, 'k')
+    # Two arrows: one unit becomes the other and back.
+    rechteck(6, 17, 20, 18, 'W')
+    for i in range(4):
+        rechteck(21 + i, 14 + i, 21 + i, 21 - i, 'W')
+    rechteck(10, 24, 25, 25, 'C')
+    for i in range(4):
+        rechteck(9 - i, 21 + i, 9 - i, 28 - i, 'C')
+    return bild
+
+
+def schreibe_xpm(bild, pfad):
+    benutzt = sorted({p for zeile in bild for p in zeile})
+    zeilen = ['/* XPM */', 'static const char* const orva_xpm[] = {',
+              f'    "{GROESSE} {GROESSE} {len(benutzt)} 1",']
+    for p in benutzt:
+        farbe = FARBEN[p]
+        wert = 'None' if farbe is None else '#%02X%02X%02X' % farbe
+        zeilen.append(f'    "{p} c {wert}",')
+    for i, zeile in enumerate(bild):
+        zeilen.append(f'    "{"".join(zeile)}"' + (',' if i < GROESSE - 1 else '};'))
+    with open(pfad, 'w') as datei:
+        datei.write('\n'.join(zeilen) + '\n')
+
+
+def schreibe_png(bild, pfad):
+    roh = b''
+    for zeile in bild:
+        roh += b'\0' + b''.join(bytes(FARBEN[p] + (255,)) if FARBEN[p] else b'\0\0\0\0' for p in zeile)
+
+    def block(art, daten):
+        return struct.pack('>I', len(daten)) + art + daten + struct.pack('>I', zlib.crc32(art + daten))
+
+    kopf = struct.pack('>IIBBBBB', GROESSE, GROESSE, 8, 6, 0, 0, 0)
+    with open(pfad, 'wb') as datei:
+        datei.write(b'\x89PNG\r\n\x1a\n' + block(b'IHDR', kopf) + block(b'IDAT', zlib.compress(roh, 9)) +
+                    block(b'IEND', b''))
+
+
+if __name__ == '__main__':
+    ordner = os.path.dirname(os.path.abspath(__file__))
+    bild = zeichne()
+    schreibe_xpm(bild, os.path.join(ordner, 'orva.xpm'))
+    schreibe_png(bild, os.path.join(ordner, 'orva.png'))

@@ -1,0 +1,26 @@
+// Starts ORVA: the application, its platform services, the window model and the window that shows it.
+#include <QApplication>
+
+#include "orva/Version.h"
+#include "print/SystemUhr.h"
+#include "window/Form1.h"
+#include "window/qt/QtDienste.h"
+#include "window/qt/QtDrucker.h"
+#include "window/qt/QtFenster.h"
+#include "window/qt/Versionsdatensatz.h"
+
+int main(int argc, char* argv[]) {
+    QApplication anwendung(argc, argv);
+    QApplication::setApplicationName(orva::versionsdatensatz::Produkt);
+    QApplication::setApplicationVersion(orva::version::Text);
+    QGuiApplication::setDesktopFileName(orva::versionsdatensatz::DesktopId);
+
+    orva::QtMeldungen meldungen;
+    orva::QtProgrammende ende;
+    orva::QtDrucker drucker;
+    orva::QtMauszeiger zeiger;
+    orva::SystemUhr uhr;
+    orva::Form1 form({meldungen, ende, drucker, zeiger, uhr});
+    orva::QtFenster fenster(form);
+    return anwendung.exec();
+}

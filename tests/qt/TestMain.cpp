@@ -1,0 +1,17 @@
+// Runs the window tests with real widgets, headless unless a platform is chosen.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <QApplication>
+
+int main(int argc, char** argv) {
+    // Set before the application exists: test discovery at build time runs without the test's environment.
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (!qEnvironmentVariableIsSet("XDG_RUNTIME_DIR")) {
+        char ordner[] = "/tmp/orva-qt-tests-XXXXXX";
+        if (mkdtemp(ordner)) qputenv("XDG_RUNTIME_DIR", ordner);
+    }
+    QApplication anwendung(argc, argv);
+    testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
