@@ -5,11 +5,12 @@
 #   ./scripts/fuzz.sh [SECONDS]    seconds per target, 25 if not given; e.g. ./scripts/fuzz.sh 3600
 #
 # New inputs found on the way go to build-fuzz/korpus/<target> (kept between runs), a failing input to
-# build-fuzz/funde/; rerun one with ./build-fuzz/fuzz/fuzz_<target> <file>.
+# build-fuzz/funde/ (emptied at each run); rerun one with ./build-fuzz/fuzz/fuzz_<target> <file>.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 sekunden=${1:-25}
+[[ $sekunden =~ ^[1-9][0-9]*$ ]] || { echo "usage: $0 [SECONDS]" >&2; exit 2; }
 bau=build-fuzz
 ziele=(zahl_lesen wert_als_text ausgabeformat ersetze_punkt roemisch_lesen roemisch_schreiben)
 
@@ -17,6 +18,7 @@ CXX=clang++-14 cmake -S . -B "$bau" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -
   -DORVA_TESTS=OFF -DORVA_WERROR=ON >/dev/null
 cmake --build "$bau" -j "$(nproc)" --target "${ziele[@]/#/fuzz_}"
 
+rm -rf "$bau/funde"
 mkdir -p "$bau/funde"
 lauf() {
   local ziel=$1
@@ -25,7 +27,7 @@ lauf() {
     -artifact_prefix="$bau/funde/$ziel-" "$bau/korpus/$ziel" "fuzz/corpus/$ziel" >"$bau/fuzz_$ziel.log" 2>&1
 }
 
-fehler=0
+gescheitert=0
 for ((i = 0; i < ${#ziele[@]}; i += 2)); do
   pids=()
   for ziel in "${ziele[@]:i:2}"; do
@@ -34,7 +36,7 @@ for ((i = 0; i < ${#ziele[@]}; i += 2)); do
   done
   for j in "${!pids[@]}"; do
     ziel=${ziele[i + j]}
-    if wait "${pids[j]}"; then status=ok; else status=FAILED; fehler=1; fi
+    if wait "${pids[j]}"; then status=ok; else status=FAILED; gescheitert=$((gescheitert + 1)); fi
     ausfuehrungen=$(sed -n 's/^stat::number_of_executed_units: *//p' "$bau/fuzz_$ziel.log")
     korpus=$(grep -o 'corp: [0-9]*/[0-9a-zA-Z]*' "$bau/fuzz_$ziel.log" | tail -1 || true)
     printf 'fuzz %-20s %-6s %12s executions in %ss, %s\n' "$ziel" "$status" "${ausfuehrungen:-?}" "$sekunden" "$korpus"
@@ -44,4 +46,5 @@ for ((i = 0; i < ${#ziele[@]}; i += 2)); do
     fi
   done
 done
-exit "$fehler"
+echo "fuzz: $((${#ziele[@]} - gescheitert)) passed, $gescheitert failed"
+[ "$gescheitert" -eq 0 ]
