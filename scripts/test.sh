@@ -14,6 +14,5 @@ cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DORVA_WERROR=ON -DOR
 cmake --build build-asan -j "$jobs"
 (cd build-asan && ctest --output-on-failure -j "$jobs")
 
-
 # Each fuzz target for a short, bounded time; ./scripts/fuzz.sh SECONDS runs them longer.
 ./scripts/fuzz.sh 25
