@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The real program on a private X display without a window manager: its window "ORVA V1.6.7" is mapped and
-# has the keyboard, a screenshot goes into the build folder, "Beenden" shows the exit message, and the
-# program ends once the message is closed.
+# has the keyboard, a screenshot goes into the build folder, "Protokoll drucken" loads the printer module and
+# reports the missing printer, "Beenden" shows the exit message, and the program ends once it is closed.
 # Usage: xvfb_start.sh ORVA OUTPUT_FOLDER
 set -euo pipefail
 orva=$1
@@ -32,7 +32,9 @@ done
 [ -s "$arbeit/display" ] || { echo "Xvfb did not start"; cat "$arbeit/xvfb.log"; exit 1; }
 export DISPLAY=":$(head -n 1 "$arbeit/display")"
 export XDG_RUNTIME_DIR="$arbeit"
-unset QT_QPA_PLATFORM
+# No printer: a scheduler that is not there, and none chosen by the environment.
+export CUPS_SERVER="$arbeit/kein-cups" HOME="$arbeit"
+unset QT_QPA_PLATFORM PRINTER LPDEST
 
 "$orva" 2>"$arbeit/orva.log" &
 orva_pid=$!
@@ -52,14 +54,32 @@ import -window "$fenster" "$ausgabe/orva_xvfb.png"
 farben=$(convert "$ausgabe/orva_xvfb.png" -format '%k' info:)
 [ "$farben" -gt 8 ] || { echo "the screenshot is nearly blank ($farben colours)"; exit 1; }
 
-# "Beenden" stands at 6480, 5880 twips with 1815 x 375 in the 8400 x 6360 client area.
 eval "$(xdotool getwindowgeometry --shell "$fenster")"
-xdotool mousemove --window "$fenster" $((WIDTH * 7387 / 8400)) $((HEIGHT * 6067 / 6360)) click 1
-meldung=$(timeout 10 xdotool search --sync --onlyvisible --name '^Update unter ' | head -n 1) || {
-    echo "no exit message"; exit 1
+klicke() {  # the middle of a control, from its twips in the 8400 x 6360 client area
+    xdotool mousemove --window "$fenster" $((WIDTH * $1 / 8400)) $((HEIGHT * $2 / 6360)) click 1
 }
-kill -0 "$orva_pid" || { echo "the program ended before the message was closed"; exit 1; }
-xdotool windowfocus --sync "$meldung" key Return
+schliesse_meldung() {  # TITLE
+    local meldung
+    meldung=$(timeout 10 xdotool search --sync --onlyvisible --name "$1" | head -n 1) || {
+        echo "no message titled $1"; exit 1
+    }
+    kill -0 "$orva_pid" || { echo "the program ended while its message was open"; exit 1; }
+    xdotool windowfocus --sync "$meldung" key Return
+    for _ in $(seq 100); do
+        xdotool search --onlyvisible --name "$1" >/dev/null || return 0
+        sleep 0.05
+    done
+    echo "the message $1 stayed open"; exit 1
+}
+
+# Printing loads the printer module only when asked; with no printer the protocol reports it once.
+if grep -q orva_drucker.so "/proc/$orva_pid/maps"; then echo "the printer module was loaded at start-up"; exit 1; fi
+klicke 3547 6067  # "Protokoll drucken" at 2640, 5880 with 1815 x 375
+schliesse_meldung '^ORVA$'
+grep -q orva_drucker.so "/proc/$orva_pid/maps" || { echo "printing did not load the printer module"; exit 1; }
+
+klicke 7387 6067  # "Beenden" at 6480, 5880 with 1815 x 375
+schliesse_meldung '^Update unter '
 
 for _ in $(seq 100); do
     kill -0 "$orva_pid" 2>/dev/null || break

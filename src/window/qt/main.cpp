@@ -4,8 +4,8 @@
 #include "orva/Version.h"
 #include "print/SystemUhr.h"
 #include "window/Form1.h"
+#include "window/qt/NachgeladenerDrucker.h"
 #include "window/qt/QtDienste.h"
-#include "window/qt/QtDrucker.h"
 #include "window/qt/QtFenster.h"
 #include "window/qt/Versionsdatensatz.h"
 
@@ -17,7 +17,7 @@ int main(int argc, char* argv[]) {
 
     orva::QtMeldungen meldungen;
     orva::QtProgrammende ende;
-    orva::QtDrucker drucker;
+    orva::NachgeladenerDrucker drucker;
     orva::QtMauszeiger zeiger;
     orva::SystemUhr uhr;
     orva::Form1 form({meldungen, ende, drucker, zeiger, uhr});
