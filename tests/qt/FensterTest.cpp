@@ -6,6 +6,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -317,6 +318,16 @@ TEST_F(Fenster, ZeichenGehenDurchKeyPress) {
     erwarteText1("3", 0);
 }
 
+TEST_F(Fenster, ZeichenEinerEingabemethodeGehenEbensoDurchKeyPress) {
+    auto* feld = w<QLineEdit>(form_.Text1);
+    feld->setFocus();
+    feld->setCursorPosition(1);
+    QInputMethodEvent zusammengesetzt;
+    zusammengesetzt.setCommitString(QString::fromUtf8("5é,2"));
+    QApplication::sendEvent(feld, &zusammengesetzt);
+    erwarteText1("15,2", 4);
+}
+
 TEST_F(Fenster, StrgTastenGebenSteuerzeichenUndWerdenVerworfen) {
     auto* feld = w<QLineEdit>(form_.Text1);
     feld->setFocus();
@@ -428,6 +439,18 @@ TEST_F(Fenster, GeometrieSchriftenFarbenUndTipsWieImModell) {
     EXPECT_EQ(w(form_.Label4)->toolTip(), "=gesuchte Maßeinheit");
     EXPECT_FALSE(fenster_->windowIcon().isNull());
     EXPECT_TRUE(fenster_->windowIcon().availableSizes().contains(QSize(32, 32)));
+}
+
+TEST(Mauszeiger, BeschaeftigtUndWiederNormal) {
+    orva::QtMauszeiger zeiger;
+    zeiger.Beschaeftigt();
+    zeiger.Beschaeftigt();
+    ASSERT_NE(QApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
+    zeiger.Normal();
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    zeiger.Normal();
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
 TEST(Twips, ZuPixelnBeiFesterAufloesung) {
