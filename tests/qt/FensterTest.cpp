@@ -278,11 +278,18 @@ TEST_F(Fenster, TabFolgeNachTabIndexMitDerGruppeAlsEinemHalt) {
 }
 
 TEST_F(Fenster, TabAufEineNichtGewaehlteOptionWaehltSieUndKlickt) {
-    // Before any button of the group is selected, the focus by keyboard selects the one it reaches.
+    // While no button of the group is selected, Tab stops at its first one, which becomes selected.
     form_.OptDruck.setValue(false);
-    w(form_.OptKraft)->setFocus(Qt::TabFocusReason);
-    EXPECT_TRUE(form_.OptKraft.Value());
-    EXPECT_EQ(klicks(form_.OptKraft), 1);
+    w(form_.Command5)->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(fokus(), &form_.OptDruck);
+    EXPECT_TRUE(form_.OptDruck.Value());
+    EXPECT_TRUE(w<QRadioButton>(form_.OptDruck)->isChecked());
+    EXPECT_EQ(klicks(form_.OptDruck), 1);
+    // Tabbing round once more reaches it again, now selected: no further Click.
+    for (int i = 0; i < 8; ++i) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(fokus(), &form_.OptDruck);
+    EXPECT_EQ(klicks(form_.OptDruck), 1);
     EXPECT_EQ(w<QComboBox>(form_.Combo1)->count(), form_.Combo1.ListCount());
 }
 

@@ -239,6 +239,7 @@ void QtFenster::baue() {
     std::stable_sort(optionen_.begin(), optionen_.end(), [](const Steuerelement* a, const Steuerelement* b) {
         return a->gestalt().top < b->gestalt().top;
     });
+    setzeGruppenhalt();
 
     // Later controls lie above earlier ones.
     for (Steuerelement* e : form_.Steuerelemente()) widget(*e)->raise();
@@ -318,7 +319,10 @@ void QtFenster::zeige(Steuerelement& element, Eigenschaft eigenschaft) {
         case Eigenschaft::Visible: w->setVisible(element.Visible()); break;
         case Eigenschaft::Enabled: w->setEnabled(element.Enabled()); break;
         case Eigenschaft::Value:
-            if (auto* knopf = qobject_cast<QRadioButton*>(w)) zeigeWert(element, knopf);
+            if (auto* knopf = qobject_cast<QRadioButton*>(w)) {
+                zeigeWert(element, knopf);
+                setzeGruppenhalt();
+            }
             break;
         case Eigenschaft::Eintraege:
             if (auto* liste = qobject_cast<QComboBox*>(w)) zeigeEintraege(element, liste);
@@ -372,8 +376,20 @@ void QtFenster::zeigeWert(Steuerelement& option, QRadioButton* knopf) {
             knopf->setAutoExclusive(true);
         }
     }
-    // The group is one stop in the tab order: its selected button.
-    knopf->setFocusPolicy(option.Value() ? Qt::StrongFocus : Qt::ClickFocus);
+}
+
+void QtFenster::setzeGruppenhalt() {
+    // The group is one stop in the tab order: its selected button, or while none is selected the first one.
+    const Steuerelement* halt = nullptr;
+    for (const Steuerelement* option : optionen_) {
+        if (option->Value()) {
+            halt = option;
+            break;
+        }
+        if (!halt || option->gestalt().tabIndex < halt->gestalt().tabIndex) halt = option;
+    }
+    for (const Steuerelement* option : optionen_)
+        widget(*option)->setFocusPolicy(option == halt ? Qt::StrongFocus : Qt::ClickFocus);
 }
 
 void QtFenster::uebernimmText1() {

@@ -42,6 +42,7 @@ private:
     void zeigeEintraege(Steuerelement& liste, QComboBox* box);
     void zeigeListIndex(Steuerelement& liste, QComboBox* box);
     void zeigeWert(Steuerelement& option, QRadioButton* knopf);
+    void setzeGruppenhalt();
 
     // What the user did to Text1 without a character (caret keys, mouse, paste) goes into the model silently.
     void uebernimmText1();
