@@ -1,5 +1,6 @@
 #include "window/qt/QtFenster.h"
 
+#include <QAbstractItemView>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QGroupBox>
@@ -8,7 +9,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListView>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
@@ -205,6 +205,7 @@ void QtFenster::baue() {
                     nachAktion();
                 });
                 verbinde(*e, liste);
+                zeigeEintraege(*e, liste);
                 break;
             }
             case Typ::Textfeld: {
