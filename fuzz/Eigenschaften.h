@@ -1,6 +1,7 @@
 // What the fuzz targets share: reporting a property that does not hold, and the text patterns they check.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -42,6 +43,7 @@ inline std::string sichtbar(std::string_view text) {
 inline constexpr double GroessteFuenfzehnstellige = 1.79769313486231e308;
 
 inline bool istZiffer(char c) { return c >= '0' && c <= '9'; }
+inline bool nurZiffern(std::string_view s) { return std::all_of(s.begin(), s.end(), istZiffer); }
 
 // Digits in groups of three separated by ".", the first group of one to three digits without a
 // leading zero; a lone "0" only when `nullErlaubt`.

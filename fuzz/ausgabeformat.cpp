@@ -1,6 +1,7 @@
 // FormatiereErgebnis on results of every kind and any format index: formats 3 to 6 never fail and give
 // "##,##0.0..." texts close to the number, format 2 a grouped whole number or error 6 outside 32 bits,
 // format 1 the nearest single or error 6 beyond its range; a failing format leaves the result alone.
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -71,8 +72,8 @@ void pruefeNachkomma(const Wert& vorher, const Wert& nachher, int nachkomma, con
     if (komma == std::string_view::npos || t.size() - komma - 1 != static_cast<std::size_t>(nachkomma))
         verletzt("exactly the format's count of decimals after one comma", fall + " -> " + text);
     const std::string_view bruch = t.substr(komma + 1);
-    for (char c : bruch)
-        if (!istZiffer(c)) verletzt("only digits after the comma", fall + " -> " + text);
+    if (!std::all_of(bruch.begin(), bruch.end(), istZiffer))
+        verletzt("only digits after the comma", fall + " -> " + text);
     const std::string_view ganz = t.substr(0, komma);
     if (!istGruppiert(ganz, true))
         verletzt("the whole part in groups of three, at least one digit", fall + " -> " + text);
@@ -92,6 +93,50 @@ void pruefeNachkomma(const Wert& vorher, const Wert& nachher, int nachkomma, con
     if (!(std::fabs(y - z.wert) <= grenze))
         verletzt("the shaped text is the number rounded to the shown decimals",
                  fall + " -> " + text + " reads as " + alsText(y));
+}
+
+void pruefeSingle(const Wert& vorher, const Wert& nachher, int fehler, const std::string& fall) {
+    const Zahl z = zahlVon(vorher);
+    if (!z.gelesen) {
+        if (fehler != z.fehler) verletzt("format 1 reports the reading error of a text", fall);
+        return;
+    }
+    const double betrag = std::fabs(z.wert);
+    constexpr double groesste = std::numeric_limits<float>::max();
+    if (fehler == 0) {
+        if (nachher.art() != Art::Single) verletzt("format 1 gives a single", fall);
+        if (betrag <= groesste && nachher.alsZahl() != static_cast<double>(static_cast<float>(z.wert)))
+            verletzt("format 1 gives the nearest single", fall + " -> " + alsText(nachher.alsZahl()));
+    }
+    if (betrag <= groesste && fehler != 0) verletzt("format 1 takes every number up to the largest single", fall);
+    if (betrag > groesste * (1 + 0x1p-23) && fehler != Ueberlauf)
+        verletzt("format 1 refuses numbers beyond the single range with error 6", fall);
+}
+
+void pruefeGanzzahl(const Wert& vorher, const Wert& nachher, int fehler, const std::string& fall) {
+    const Zahl z = zahlVon(vorher);
+    if (!z.gelesen) {
+        if (fehler != z.fehler) verletzt("format 2 reports the reading error of a text", fall);
+        return;
+    }
+    const double gerundet = std::nearbyint(z.wert);
+    if (!(gerundet >= -2147483648.0 && gerundet <= 2147483647.0)) {
+        if (fehler != Ueberlauf) verletzt("format 2 refuses whole numbers beyond 32 bits with error 6", fall);
+        return;
+    }
+    if (fehler != 0) verletzt("format 2 takes every number that rounds into 32 bits", fall);
+    if (!nachher.istText()) verletzt("format 2 gives a text", fall);
+    std::string_view t = nachher.text();
+    if (gerundet == 0) {
+        if (!t.empty()) verletzt("format 2 shows nothing for zero", fall + " -> " + nachher.text());
+        return;
+    }
+    const bool minus = t[0] == '-';
+    if (minus) t.remove_prefix(1);
+    if (minus != (gerundet < 0) || !istGruppiert(t, false))
+        verletzt("format 2 groups the digits in threes without leading zeros", fall + " -> " + nachher.text());
+    if (TextAlsZahl(nachher.text()) != gerundet)
+        verletzt("format 2 rounds to the nearest whole number, a half to even", fall + " -> " + nachher.text());
 }
 
 }  // namespace
@@ -120,52 +165,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     }
     if (nichtEndlich) return 0;
 
-    const Zahl z = zahlVon(vorher);
     switch (format) {
-        case 1: {
-            if (!z.gelesen) {
-                if (fehler != z.fehler) verletzt("format 1 reports the reading error of a text", fall);
-                break;
-            }
-            const double betrag = std::fabs(z.wert);
-            constexpr double groesste = std::numeric_limits<float>::max();
-            if (fehler == 0) {
-                if (nachher.art() != Art::Single) verletzt("format 1 gives a single", fall);
-                if (betrag <= groesste && nachher.alsZahl() != static_cast<double>(static_cast<float>(z.wert)))
-                    verletzt("format 1 gives the nearest single", fall + " -> " + alsText(nachher.alsZahl()));
-            }
-            if (betrag <= groesste && fehler != 0)
-                verletzt("format 1 takes every number up to the largest single", fall);
-            if (betrag > groesste * (1 + 0x1p-23) && fehler != Ueberlauf)
-                verletzt("format 1 refuses numbers beyond the single range with error 6", fall);
-            break;
-        }
-        case 2: {
-            if (!z.gelesen) {
-                if (fehler != z.fehler) verletzt("format 2 reports the reading error of a text", fall);
-                break;
-            }
-            const double gerundet = std::nearbyint(z.wert);
-            const bool passt = gerundet >= -2147483648.0 && gerundet <= 2147483647.0;
-            if (!passt) {
-                if (fehler != Ueberlauf) verletzt("format 2 refuses whole numbers beyond 32 bits with error 6", fall);
-                break;
-            }
-            if (fehler != 0) verletzt("format 2 takes every number that rounds into 32 bits", fall);
-            if (!nachher.istText()) verletzt("format 2 gives a text", fall);
-            std::string_view t = nachher.text();
-            if (gerundet == 0) {
-                if (!t.empty()) verletzt("format 2 shows nothing for zero", fall + " -> " + nachher.text());
-                break;
-            }
-            const bool minus = t[0] == '-';
-            if (minus) t.remove_prefix(1);
-            if (minus != (gerundet < 0) || !istGruppiert(t, false))
-                verletzt("format 2 groups the digits in threes without leading zeros", fall + " -> " + nachher.text());
-            if (TextAlsZahl(nachher.text()) != gerundet)
-                verletzt("format 2 rounds to the nearest whole number, a half to even", fall + " -> " + nachher.text());
-            break;
-        }
+        case 1: pruefeSingle(vorher, nachher, fehler, fall); break;
+        case 2: pruefeGanzzahl(vorher, nachher, fehler, fall); break;
         case 3: pruefeNachkomma(vorher, nachher, 1, fall); break;
         case 4: pruefeNachkomma(vorher, nachher, 2, fall); break;
         case 5: pruefeNachkomma(vorher, nachher, 4, fall); break;

@@ -24,6 +24,8 @@ std::string alsText(double x) {
     return std::string(puffer, ende);
 }
 
+void pruefeRueckweg(double x, int stellen, const std::string& text, const std::string& fall);
+
 // Checks the display form of a finite number shown with at most `stellen` significant digits.
 void pruefeZahlform(double x, int stellen, const std::string& text) {
     const std::string fall = alsText(x) + " (" + std::to_string(stellen) + " digits) shows as \"" + text + "\"";
@@ -41,11 +43,6 @@ void pruefeZahlform(double x, int stellen, const std::string& text) {
     const std::size_t komma = mantisse.find(',');
     const std::string_view ganz = mantisse.substr(0, komma);
     const std::string_view bruch = komma == std::string_view::npos ? std::string_view() : mantisse.substr(komma + 1);
-    auto nurZiffern = [](std::string_view s) {
-        for (char c : s)
-            if (!istZiffer(c)) return false;
-        return true;
-    };
     if (ganz.empty() || !nurZiffern(ganz) || !nurZiffern(bruch) || (komma != std::string_view::npos && bruch.empty()))
         verletzt("digits, at most one decimal comma with digits after it, no grouping", fall);
     if (!bruch.empty() && bruch.back() == '0') verletzt("no trailing zeros after the comma", fall);
@@ -74,7 +71,11 @@ void pruefeZahlform(double x, int stellen, const std::string& text) {
         ziffern.erase(0, erste);
     }
     if (static_cast<int>(ziffern.size()) > stellen) verletzt("at most the precision's significant digits", fall);
+    pruefeRueckweg(x, stellen, text, fall);
+}
 
+// The text reads back to the number it shows, within half a unit of its last digit.
+void pruefeRueckweg(double x, int stellen, const std::string& text, const std::string& fall) {
     double y = 0;
     try {
         y = TextAlsZahl(text);

@@ -1,5 +1,6 @@
 // TextAlsZahl on any text: it accepts exactly the German number forms, reads them to the nearest double,
 // raises only errors 13 and 6, and what it reads shows as a text that reads back to the same 15 digits.
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -139,7 +140,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     if (erwartet->negativ) referenz = -referenz;
     if (fehler != 0)
         verletzt("a number inside the double range is read", sichtbar(text) + ": error " + std::to_string(fehler));
-    if (std::memcmp(&x, &referenz, sizeof x) != 0)
+    if (std::bit_cast<std::uint64_t>(x) != std::bit_cast<std::uint64_t>(referenz))
         verletzt("a number is read as the nearest double",
                  sichtbar(text) + " -> " + alsText(x) + ", nearest is " + alsText(referenz));
     pruefeRundreise(x);
