@@ -30,7 +30,7 @@ void Aufzeichnung::setzeDrucker(DruckerZustand zustand, std::set<int> fehlschrit
 
 bool Aufzeichnung::schritt(int nummer, const char* name, const std::string& erfolg) {
     const bool scheitert =
-        drucker_ == DruckerZustand::Keiner || (drucker_ == DruckerZustand::Fehler && fehlschritte_.count(nummer) > 0);
+        drucker_ == DruckerZustand::Keiner || (drucker_ == DruckerZustand::Fehler && fehlschritte_.contains(nummer));
     if (scheitert)
         aus_ << "print failed " << name << '\n';
     else

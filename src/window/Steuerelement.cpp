@@ -1,11 +1,13 @@
 #include "window/Steuerelement.h"
 
+#include <utility>
+
 #include "values/Fehler.h"
 #include "window/Form1.h"
 
 namespace orva {
 
-Steuerelement::Steuerelement(Form1& form, Gestalt gestalt) : form_(form), gestalt_(gestalt) {
+Steuerelement::Steuerelement(Form1& form, Gestalt gestalt) : form_(form), gestalt_(std::move(gestalt)) {
     if (gestalt_.typ == Typ::Textfeld)
         text_ = gestalt_.anfangstext;
     else if (gestalt_.typ != Typ::Liste)

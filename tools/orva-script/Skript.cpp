@@ -265,7 +265,7 @@ private:
         aus_ << e->Name() << '.' << eigenschaft << " = " << *wertText << '\n';
     }
 
-    std::optional<std::string> eigenschaftText(const Steuerelement& e, const std::string& p) {
+    static std::optional<std::string> eigenschaftText(const Steuerelement& e, const std::string& p) {
         const Typ t = e.typ();
         const Gestalt& g = e.gestalt();
         const bool liste = t == Typ::Liste;
