@@ -45,5 +45,5 @@ int main(int argc, char* argv[]) {
         knopf->setVisible(i < 3);
     }
     fenster.show();
-    return anwendung.exec();
+    return QApplication::exec();
 }

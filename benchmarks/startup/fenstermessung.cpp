@@ -62,7 +62,7 @@ bool sichtbar(Display* anzeige, Window wurzel, const char* titel, Atom netWmName
 }
 
 // A window may vanish between the query and the look at it.
-int fehlerUebergehen(Display*, XErrorEvent*) { return 0; }
+int fehlerUebergehen(Display* /*anzeige*/, XErrorEvent* /*fehler*/) { return 0; }
 
 }  // namespace
 

@@ -19,9 +19,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace {
 #include "window/qt/desktop/orva.xpm"
-}
 
 namespace orva {
 
@@ -107,7 +105,7 @@ public:
     using QGroupBox::QGroupBox;
 
 protected:
-    void paintEvent(QPaintEvent*) override {
+    void paintEvent(QPaintEvent* /*ereignis*/) override {
         QPainter maler(this);
         const QFontMetrics masse(font());
         const QRect linie = rect().adjusted(0, masse.height() / 2, -2, -2);
@@ -122,6 +120,50 @@ protected:
         maler.drawText(titel, Qt::AlignCenter | Qt::TextSingleLine, title());
     }
 };
+
+void zeigeListIndex(const Steuerelement& liste, QComboBox* box) {
+    const QSignalBlocker sperre(box);
+    const QSignalBlocker sperreFeld(box->lineEdit());
+    if (box->currentIndex() != liste.ListIndex()) {
+        const int caret = box->lineEdit()->cursorPosition();
+        box->setCurrentIndex(liste.ListIndex());
+        // Without a selected entry the field keeps what the user typed, and the caret where it was.
+        if (liste.ListIndex() < 0) {
+            box->setEditText(qs(liste.Text()));
+            box->lineEdit()->setCursorPosition(caret);
+        }
+    } else if (box->currentText() != qs(liste.Text())) {
+        box->setEditText(qs(liste.Text()));
+    }
+}
+
+void zeigeEintraege(const Steuerelement& liste, QComboBox* box) {
+    const QSignalBlocker sperre(box);
+    const QSignalBlocker sperreFeld(box->lineEdit());
+    const int n = liste.ListCount();
+    // Entries arrive one AddItem at a time; anything else is a new list.
+    if (n == box->count() + 1) {
+        box->addItem(qs(liste.List(n - 1)));
+    } else {
+        box->clear();
+        for (const std::string& eintrag : liste.Eintraege()) box->addItem(qs(eintrag));
+    }
+    zeigeListIndex(liste, box);
+}
+
+void zeigeWert(const Steuerelement& option, QRadioButton* knopf) {
+    const QSignalBlocker sperre(knopf);
+    if (knopf->isChecked() != option.Value()) {
+        if (option.Value()) {
+            knopf->setChecked(true);
+        } else {
+            // A button of an exclusive group cannot be unchecked by itself.
+            knopf->setAutoExclusive(false);
+            knopf->setChecked(false);
+            knopf->setAutoExclusive(true);
+        }
+    }
+}
 
 }  // namespace
 
@@ -335,50 +377,6 @@ void QtFenster::zeige(Steuerelement& element, Eigenschaft eigenschaft) {
     }
 }
 
-void QtFenster::zeigeEintraege(Steuerelement& liste, QComboBox* box) {
-    const QSignalBlocker sperre(box);
-    const QSignalBlocker sperreFeld(box->lineEdit());
-    const int n = liste.ListCount();
-    // Entries arrive one AddItem at a time; anything else is a new list.
-    if (n == box->count() + 1) {
-        box->addItem(qs(liste.List(n - 1)));
-    } else {
-        box->clear();
-        for (const std::string& eintrag : liste.Eintraege()) box->addItem(qs(eintrag));
-    }
-    zeigeListIndex(liste, box);
-}
-
-void QtFenster::zeigeListIndex(Steuerelement& liste, QComboBox* box) {
-    const QSignalBlocker sperre(box);
-    const QSignalBlocker sperreFeld(box->lineEdit());
-    if (box->currentIndex() != liste.ListIndex()) {
-        const int caret = box->lineEdit()->cursorPosition();
-        box->setCurrentIndex(liste.ListIndex());
-        // Without a selected entry the field keeps what the user typed, and the caret where it was.
-        if (liste.ListIndex() < 0) {
-            box->setEditText(qs(liste.Text()));
-            box->lineEdit()->setCursorPosition(caret);
-        }
-    } else if (box->currentText() != qs(liste.Text())) {
-        box->setEditText(qs(liste.Text()));
-    }
-}
-
-void QtFenster::zeigeWert(Steuerelement& option, QRadioButton* knopf) {
-    const QSignalBlocker sperre(knopf);
-    if (knopf->isChecked() != option.Value()) {
-        if (option.Value()) {
-            knopf->setChecked(true);
-        } else {
-            // A button of an exclusive group cannot be unchecked by itself.
-            knopf->setAutoExclusive(false);
-            knopf->setChecked(false);
-            knopf->setAutoExclusive(true);
-        }
-    }
-}
-
 void QtFenster::setzeGruppenhalt() {
     // The group is one stop in the tab order: its selected button, or while none is selected the first one.
     const Steuerelement* halt = nullptr;
@@ -408,8 +406,9 @@ bool QtFenster::text1Taste(QKeyEvent* taste) {
     const std::vector<int> codes = zeichenCodes(*taste);
     if (codes.empty()) return false;
     uebernimmText1();
-    int markiert =
-        text1_->hasSelectedText() ? indexZuZeichen(text1_->selectedText(), text1_->selectedText().size()) : 0;
+    int markiert = text1_->hasSelectedText()
+                       ? indexZuZeichen(text1_->selectedText(), static_cast<int>(text1_->selectedText().size()))
+                       : 0;
     for (int code : codes) {
         form_.Taste(code, markiert);
         markiert = 0;
@@ -420,8 +419,9 @@ bool QtFenster::text1Taste(QKeyEvent* taste) {
 
 bool QtFenster::text1Eingabe(const QString& text) {
     uebernimmText1();
-    int markiert =
-        text1_->hasSelectedText() ? indexZuZeichen(text1_->selectedText(), text1_->selectedText().size()) : 0;
+    int markiert = text1_->hasSelectedText()
+                       ? indexZuZeichen(text1_->selectedText(), static_cast<int>(text1_->selectedText().size()))
+                       : 0;
     for (char32_t c : text.toUcs4()) {
         form_.Taste(static_cast<int>(c), markiert);
         markiert = 0;

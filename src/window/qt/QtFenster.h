@@ -39,9 +39,6 @@ private:
     void verbinde(Steuerelement& element, QWidget* w);
     void setzeTabFolge();
     void zeige(Steuerelement& element, Eigenschaft eigenschaft);
-    void zeigeEintraege(Steuerelement& liste, QComboBox* box);
-    void zeigeListIndex(Steuerelement& liste, QComboBox* box);
-    void zeigeWert(Steuerelement& option, QRadioButton* knopf);
     void setzeGruppenhalt();
 
     // What the user did to Text1 without a character (caret keys, mouse, paste) goes into the model silently.

@@ -22,5 +22,5 @@ int main(int argc, char* argv[]) {
     orva::SystemUhr uhr;
     orva::Form1 form({meldungen, ende, drucker, zeiger, uhr});
     orva::QtFenster fenster(form);
-    return anwendung.exec();
+    return QApplication::exec();
 }
