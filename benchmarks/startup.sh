@@ -59,3 +59,8 @@ printf '%-16s %14s %14s\n' "median of $laeufe" "mapped after" "peak RSS"
 printf '%-16s %11.1f ms %11.0f kB\n' orva "$zeit_orva" "$rss_orva" "minimal window" "$zeit_minimal" "$rss_minimal"
 awk -v a="$zeit_orva" -v b="$zeit_minimal" -v c="$rss_orva" -v d="$rss_minimal" \
     'BEGIN { printf "ratio orva / minimal: time %.3f, peak RSS %.3f (goal: both <= 1.1)\n", a / b, c / d }'
+# The runs of one round ran side by side; their ratios are less moved by the load of the machine.
+paare=$(paste -d' ' "$arbeit/orva" "$arbeit/minimal")
+zeit_paare=$(awk '{ print $1 / $3 }' <<<"$paare" | median)
+rss_paare=$(awk '{ print $2 / $4 }' <<<"$paare" | median)
+printf 'median of the ratios within each round: time %.3f, peak RSS %.3f\n' "$zeit_paare" "$rss_paare"
