@@ -1,19 +1,17 @@
 #!/usr/bin/env bash
-# clang-tidy with the checks of .clang-tidy over the program's own code: src/ (with the Qt binding),
-# tools/ and fuzz/. Every finding is an error; the run fails if there is one.
+# clang-tidy with the checks of .clang-tidy over the project's code: src/ (with the Qt binding), tools/,
+# fuzz/ and tests/. Every finding is an error; the run fails if there is one.
 #
 #   ./scripts/tidy.sh            every file
 #   ./scripts/tidy.sh FILE...    only these files
 #
 # The compile commands come from a clang build folder, build-tidy, that is only configured, not built.
-# The tests are left out: GoogleTest's macros expand to code that trips the checks in ways the tests cannot
-# change.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 bau=build-tidy
 CXX=clang++-14 cmake -S . -B "$bau" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DORVA_FUZZ=ON -DORVA_QT=ON \
-  -DORVA_TESTS=OFF >/dev/null
+  -DORVA_TESTS=ON >/dev/null
 
 if [ $# -gt 0 ]; then
   dateien=("$@")
@@ -22,13 +20,17 @@ else
 import json, os, sys
 wurzel = os.getcwd() + "/"
 for datei in sorted({e["file"] for e in json.load(open(sys.argv[1]))}):
-    if datei.startswith(wurzel) and datei[len(wurzel):].split("/")[0] in ("src", "tools", "fuzz"):
+    if datei.startswith(wurzel) and datei[len(wurzel):].split("/")[0] in ("src", "tools", "fuzz", "tests"):
         print(datei)
 EOF
   )
 fi
 
-run-clang-tidy-14 -p "$bau" -quiet -j "$(nproc)" "${dateien[@]}" 2>&1 | grep -v -E '^[0-9]+ warnings? generated\.$|^Suppressed [0-9]+ warnings|^Use -header-filter|^clang-tidy-14 .*-p='
+# Only the findings: not the command lines and counts of warnings in system headers.
+set +e
+run-clang-tidy-14 -p "$bau" -quiet -j "$(nproc)" "${dateien[@]}" 2>&1 |
+  grep -v -E '^[0-9]+ warnings? generated\.$|^Suppressed [0-9]+ warnings|^Use -header-filter|^clang-tidy-14 .*-p='
 status=${PIPESTATUS[0]}
+set -e
 if [ "$status" -eq 0 ]; then echo "clang-tidy: ${#dateien[@]} files clean"; fi
 exit "$status"

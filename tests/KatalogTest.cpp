@@ -42,7 +42,7 @@ protected:
             return zelle(b->quelleGegeben, b->quelleGesucht) / b->divisor;
         return k.faktoren[gegeben * k.anzahl() + gesucht];
     }
-    int n() const { return GetParam().kategorie->anzahl(); }
+    static int n() { return GetParam().kategorie->anzahl(); }
 };
 
 TEST_P(Faktortabelle, HatEinsAufDerDiagonalen) {

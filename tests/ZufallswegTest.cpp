@@ -49,7 +49,7 @@ class Beobachtung : public Meldungen, public Programmende, public Mauszeiger {
 public:
     void MsgBox(std::string_view prompt, std::string_view titel) override {
         std::pair<std::string, std::string> meldung{std::string(titel), std::string(prompt)};
-        if (eigeneMeldungen.count(meldung) == 0) fremde.push_back(meldung);
+        if (!eigeneMeldungen.contains(meldung)) fremde.push_back(meldung);
         if (beendet > 0) nachDemEnde = true;
         meldungen.push_back(std::move(meldung));
     }
@@ -193,105 +193,127 @@ private:
 
     // One random action; says whether it may end the program.
     bool handle(Steuerelement*& geklickt, std::string& vorDemDruck) {
-        Form1& f = *form_;
-        const auto& alle = f.Steuerelemente();
         const int art = zahl(0, 99);
-        if (art < 30) {
-            // A click anywhere; the buttons that do something come up more often.
-            Steuerelement* e = nullptr;
-            const int w = zahl(0, 9);
-            if (w < 4) {
-                e = alle[static_cast<std::size_t>(zahl(0, static_cast<int>(alle.size()) - 1))];
-            } else if (w < 6) {
-                Steuerelement* optionen[] = {&f.OptLaenge,   &f.OptMasse,       &f.OptZeit,    &f.OptTemp,
-                                             &f.OptBin,      &f.OptRoem,        &f.OptFlaeche, &f.OptVolumen,
-                                             &f.OptVolStrom, &f.OptMassenStrom, &f.OptDichte,  &f.OptDruck,
-                                             &f.OptLeistung, &f.OptArbeit,      &f.OptKraft};
-                // The two categories with handlers of their own come up more often.
-                e = chance(300) ? (chance(500) ? &f.OptRoem : &f.OptTemp) : optionen[zahl(0, 14)];
-            } else {
-                Steuerelement* knoepfe[] = {&f.Command1, &f.ComRoem,  &f.Pruefung, &f.Command1,
-                                            &f.ComRoem,  &f.Pruefung, &f.Text1,    &f.CommandProtdruck};
-                e = knoepfe[zahl(0, 7)];
-            }
-            // "Beenden" ends a session, so it is clicked only now and then.
-            if (e == &f.Command5 && !chance(20)) e = &f.Command1;
-            notiere(std::string("click ") + e->Name());
-            if (e == &f.CommandProtdruck) vorDemDruck = Abbild(f);
-            if (f.Klick(*e)) geklickt = e;
-            return e == &f.Command5;
-        }
-        if (art < 50) {
-            Steuerelement* listen[] = {&f.Combo1, &f.Combo2, &f.Combo1, &f.Combo2, &f.Combo3};
-            Steuerelement& l = *listen[zahl(0, 4)];
-            if (!l.Visible() || !l.Enabled() || l.ListCount() == 0) return false;
-            const int index = zahl(0, l.ListCount() - 1);
-            notiere(std::string("pick ") + l.Name() + ' ' + std::to_string(index));
-            f.Waehle(l, index);
-            return false;
-        }
-        if (art < 53) {
-            Steuerelement* listen[] = {&f.Combo1, &f.Combo2, &f.Combo3};
-            Steuerelement& l = *listen[zahl(0, 2)];
-            if (!l.Visible() || !l.Enabled()) return false;
-            std::string text = kurzerText();
-            notiere(std::string("edit ") + l.Name() + " \"" + text + '"');
-            l.tippeInListenfeld(std::move(text));
-            return false;
-        }
-        if (art < 80) {
-            const int code = taste();
-            // Now and then the key replaces a selection, as in the real text box.
-            const int rest = zeichenzahl(f.Text1.Text()) - f.Text1.SelStart();
-            const int markiert = chance(200) && rest > 0 ? zahl(1, rest) : 0;
-            notiere("key " + std::to_string(code) + (markiert ? " replacing " + std::to_string(markiert) : ""));
-            const std::string vorher = f.Text1.Text();
-            // The filter's set, read before the key as the handler reads it.
-            const bool roemisch = f.OptRoem.Value() && f.Combo1.ListIndex() > f.Combo2.ListIndex();
-            const std::string_view erlaubt = roemisch ? "MDCLXVI" : "0123456789,.";
-            f.Taste(code, markiert);
-            const bool zugelassen = code == 8 || (code > 0 && code < 128 &&
-                                                  erlaubt.find(static_cast<char>(code)) != std::string_view::npos);
-            if (!zugelassen && f.Text1.Text() != vorher) melde("the key filter let a character through");
-            return false;
-        }
-        if (art < 84) {
-            const int stelle = zahl(0, zeichenzahl(f.Text1.Text()));
-            notiere("caret " + std::to_string(stelle));
-            f.Text1.setSelStart(stelle);
-            return false;
-        }
-        if (art < 92) {
-            const int w = zahl(0, 999);
-            std::string text = w < 2 ? grosserText() : w < 400 ? zahlText() : w < 600 ? roemischText() : kurzerText();
-            notiere("paste " + (text.size() > 60 ? std::to_string(text.size()) + " bytes" : '"' + text + '"'));
-            f.Einfuegen(text);
-            return false;
-        }
-        if (art < 96) {
-            Steuerelement& e = *alle[static_cast<std::size_t>(zahl(0, static_cast<int>(alle.size()) - 1))];
-            const Typ t = e.typ();
-            if (t == Typ::Rahmen || t == Typ::Beschriftung || !e.Visible() || !e.Enabled()) return false;
-            notiere(std::string("focus ") + e.Name());
-            f.Fokus(e);
-            return false;
-        }
-        if (art < 98) {
-            using Z = Aufzeichnung::DruckerZustand;
-            const int z = zahl(0, 2);
-            std::set<int> schritte;
-            if (z == 2)
-                for (int s = 3; s <= 11; ++s)
-                    if (chance(300)) schritte.insert(s);
-            notiere("printer " + std::to_string(z));
-            drucker_->setzeDrucker(z == 0 ? Z::Bereit : z == 1 ? Z::Keiner : Z::Fehler, std::move(schritte));
-            return false;
-        }
-        if (!f.Gezeigt()) {
+        if (art < 30) return klicke(geklickt, vorDemDruck);
+        if (art < 50)
+            waehleEintrag();
+        else if (art < 53)
+            tippeInListe();
+        else if (art < 80)
+            tippe();
+        else if (art < 84)
+            setzeCaret();
+        else if (art < 92)
+            fuegeEin();
+        else if (art < 96)
+            fokussiere();
+        else if (art < 98)
+            wechsleDrucker();
+        else if (!form_->Gezeigt()) {
             notiere("show");
-            f.Zeigen();
+            form_->Zeigen();
         }
         return false;
+    }
+
+    Steuerelement& beliebigesElement() {
+        const auto& alle = form_->Steuerelemente();
+        return *alle[static_cast<std::size_t>(zahl(0, static_cast<int>(alle.size()) - 1))];
+    }
+
+    // A click anywhere; the buttons that do something come up more often.
+    bool klicke(Steuerelement*& geklickt, std::string& vorDemDruck) {
+        Form1& f = *form_;
+        Steuerelement* e = nullptr;
+        const int w = zahl(0, 9);
+        if (w < 4) {
+            e = &beliebigesElement();
+        } else if (w < 6) {
+            Steuerelement* optionen[] = {&f.OptLaenge, &f.OptMasse,   &f.OptZeit,     &f.OptTemp,     &f.OptBin,
+                                         &f.OptRoem,   &f.OptFlaeche, &f.OptVolumen,  &f.OptVolStrom, &f.OptMassenStrom,
+                                         &f.OptDichte, &f.OptDruck,   &f.OptLeistung, &f.OptArbeit,   &f.OptKraft};
+            // The two categories with handlers of their own come up more often.
+            e = chance(300) ? (chance(500) ? &f.OptRoem : &f.OptTemp) : optionen[zahl(0, 14)];
+        } else {
+            Steuerelement* knoepfe[] = {&f.Command1, &f.ComRoem,  &f.Pruefung, &f.Command1,
+                                        &f.ComRoem,  &f.Pruefung, &f.Text1,    &f.CommandProtdruck};
+            e = knoepfe[zahl(0, 7)];
+        }
+        // "Beenden" ends a session, so it is clicked only now and then.
+        if (e == &f.Command5 && !chance(20)) e = &f.Command1;
+        notiere(std::string("click ") + e->Name());
+        if (e == &f.CommandProtdruck) vorDemDruck = Abbild(f);
+        if (f.Klick(*e)) geklickt = e;
+        return e == &f.Command5;
+    }
+
+    void waehleEintrag() {
+        Form1& f = *form_;
+        Steuerelement* listen[] = {&f.Combo1, &f.Combo2, &f.Combo1, &f.Combo2, &f.Combo3};
+        Steuerelement& l = *listen[zahl(0, 4)];
+        if (!l.Visible() || !l.Enabled() || l.ListCount() == 0) return;
+        const int index = zahl(0, l.ListCount() - 1);
+        notiere(std::string("pick ") + l.Name() + ' ' + std::to_string(index));
+        f.Waehle(l, index);
+    }
+
+    void tippeInListe() {
+        Form1& f = *form_;
+        Steuerelement* listen[] = {&f.Combo1, &f.Combo2, &f.Combo3};
+        Steuerelement& l = *listen[zahl(0, 2)];
+        if (!l.Visible() || !l.Enabled()) return;
+        std::string text = kurzerText();
+        notiere(std::string("edit ") + l.Name() + " \"" + text + '"');
+        l.tippeInListenfeld(std::move(text));
+    }
+
+    void tippe() {
+        Form1& f = *form_;
+        const int code = taste();
+        // Now and then the key replaces a selection, as in the real text box.
+        const int rest = zeichenzahl(f.Text1.Text()) - f.Text1.SelStart();
+        const int markiert = chance(200) && rest > 0 ? zahl(1, rest) : 0;
+        notiere("key " + std::to_string(code) + (markiert ? " replacing " + std::to_string(markiert) : ""));
+        const std::string vorher = f.Text1.Text();
+        // The filter's set, read before the key as the handler reads it.
+        const bool roemisch = f.OptRoem.Value() && f.Combo1.ListIndex() > f.Combo2.ListIndex();
+        const std::string_view erlaubt = roemisch ? "MDCLXVI" : "0123456789,.";
+        f.Taste(code, markiert);
+        const bool zugelassen =
+            code == 8 || (code > 0 && code < 128 && erlaubt.find(static_cast<char>(code)) != std::string_view::npos);
+        if (!zugelassen && f.Text1.Text() != vorher) melde("the key filter let a character through");
+    }
+
+    void setzeCaret() {
+        const int stelle = zahl(0, zeichenzahl(form_->Text1.Text()));
+        notiere("caret " + std::to_string(stelle));
+        form_->Text1.setSelStart(stelle);
+    }
+
+    void fuegeEin() {
+        const int w = zahl(0, 999);
+        const std::string text = w < 2 ? grosserText() : w < 400 ? zahlText() : w < 600 ? roemischText() : kurzerText();
+        notiere("paste " + (text.size() > 60 ? std::to_string(text.size()) + " bytes" : '"' + text + '"'));
+        form_->Einfuegen(text);
+    }
+
+    void fokussiere() {
+        Steuerelement& e = beliebigesElement();
+        const Typ t = e.typ();
+        if (t == Typ::Rahmen || t == Typ::Beschriftung || !e.Visible() || !e.Enabled()) return;
+        notiere(std::string("focus ") + e.Name());
+        form_->Fokus(e);
+    }
+
+    void wechsleDrucker() {
+        using Z = Aufzeichnung::DruckerZustand;
+        const int z = zahl(0, 2);
+        std::set<int> schritte;
+        if (z == 2)
+            for (int s = 3; s <= 11; ++s)
+                if (chance(300)) schritte.insert(s);
+        notiere("printer " + std::to_string(z));
+        drucker_->setzeDrucker(z == 0 ? Z::Bereit : z == 1 ? Z::Keiner : Z::Fehler, std::move(schritte));
     }
 
     // Mostly the characters of numbers and numerals, then any control character and any code point.
@@ -377,73 +399,92 @@ private:
     }
 
     void pruefe(const Steuerelement* geklickt, bool endetErlaubt, const std::string& vorDemDruck) {
-        Form1& f = *form_;
-        for (const auto& [titel, prompt] : beobachtung_.fremde) melde("a foreign message: " + titel + " / " + prompt);
+        for (const auto& [titel, prompt] : beobachtung_.fremde) {
+            std::string was = "a foreign message: ";
+            was += titel;
+            was += " | ";
+            was += prompt;
+            melde(was);
+        }
         beobachtung_.fremde.clear();
         if (beobachtung_.nachDemEnde) melde("a message after the end");
         if (beobachtung_.beschaeftigt) melde("the mouse pointer stays busy");
-        if (f.Beendet()) {
+        if (form_->Beendet()) {
             if (!endetErlaubt) melde("the program ended without \"Beenden\" or the close box");
             return;
         }
         if (beobachtung_.beendet != 0) melde("the end was called while the window is still open");
+        pruefeKategorie();
+        pruefeFenster();
+        if (geklickt == &form_->Command1) pruefeGo();
+        if (geklickt == &form_->CommandProtdruck) {
+            if (Abbild(*form_) != vorDemDruck) melde("printing changed the window");
+            if (beobachtung_.meldungen.size() > 9) melde("printing reports at most nine failing steps");
+        }
+    }
 
+    // One option button at most, exactly one after the first focus; the lists and symbols are its category's.
+    void pruefeKategorie() {
+        Form1& f = *form_;
         int anzahl = 0;
         const Kategorie* k = gewaehlt(anzahl);
         if (anzahl > 1) melde(std::to_string(anzahl) + " option buttons are selected");
         if (f.Gezeigt() && anzahl != 1) melde("after the first focus one option button must be selected");
         if (k) kategorieGewaehlt_ = true;
         if (!k && kategorieGewaehlt_) melde("the selected category was lost");
+        pruefeListe(k, f.Combo1, f.Label3, true);
+        pruefeListe(k, f.Combo2, f.Label4, false);
 
         const bool roemisch = k == &Roemisch;
-        auto pruefeListe = [&](const Steuerelement& liste, const Steuerelement& label, bool gegeben) {
-            std::vector<std::string> eintraege, symbole;
-            if (k)
-                for (const Einheit& e : k->einheiten) {
-                    eintraege.emplace_back(gegeben ? e.gegebenText : e.gesuchtText);
-                    symbole.emplace_back(gegeben ? e.gegebenSymbol : e.gesuchtSymbol);
-                }
-            if (liste.Eintraege() != eintraege)
-                melde(std::string(liste.Name()) + " does not hold the selected category's entries");
-            const int i = liste.ListIndex();
-            if (i < -1 || i >= liste.ListCount()) melde(std::string(liste.Name()) + " has ListIndex out of range");
-            if (!k) {
-                if (label.Caption() != "SI") melde(std::string(label.Name()) + " must show \"SI\" before a category");
-            } else if (i >= 0) {
-                if (label.Caption() != symbole[static_cast<std::size_t>(i)])
-                    melde(std::string(label.Name()) + " does not show the selected unit's symbol: " + label.Caption());
-            } else if (std::find(symbole.begin(), symbole.end(), label.Caption()) == symbole.end()) {
-                melde(std::string(label.Name()) + " shows no symbol of the category: " + label.Caption());
-            }
-        };
-        pruefeListe(f.Combo1, f.Label3, true);
-        pruefeListe(f.Combo2, f.Label4, false);
-
         if (k && (f.Command1.Visible() == roemisch || f.ComRoem.Visible() != roemisch))
             melde("the category's own \"GO\" button must be the visible one");
         if (k && (f.Combo3.Enabled() == roemisch || f.Label6.Enabled() == roemisch))
             melde("the output format is enabled exactly outside the Roman category");
+    }
+
+    void pruefeListe(const Kategorie* k, const Steuerelement& liste, const Steuerelement& label, bool gegeben) {
+        std::vector<std::string> eintraege, symbole;
+        if (k)
+            for (const Einheit& e : k->einheiten) {
+                eintraege.emplace_back(gegeben ? e.gegebenText : e.gesuchtText);
+                symbole.emplace_back(gegeben ? e.gegebenSymbol : e.gesuchtSymbol);
+            }
+        const std::string name = liste.Name();
+        if (liste.Eintraege() != eintraege) melde(name + " does not hold the selected category's entries");
+        const int i = liste.ListIndex();
+        if (i < -1 || i >= liste.ListCount()) melde(name + " has ListIndex out of range");
+        const std::string& symbol = label.Caption();
+        if (!k) {
+            if (symbol != "SI") melde(name + ": its symbol must be \"SI\" before a category");
+        } else if (i >= 0) {
+            if (symbol != symbole[static_cast<std::size_t>(i)])
+                melde(name + ": not the selected unit's symbol " + symbol);
+        } else if (std::find(symbole.begin(), symbole.end(), symbol) == symbole.end()) {
+            melde(name + ": no symbol of the category " + symbol);
+        }
+    }
+
+    void pruefeFenster() {
+        Form1& f = *form_;
         if (f.Combo3.ListCount() != 7 || f.Combo3.ListIndex() < -1 || f.Combo3.ListIndex() > 6)
             melde("Combo3 must hold the seven output formats");
         if (f.Text1.SelStart() < 0 || f.Text1.SelStart() > zeichenzahl(f.Text1.Text()))
             melde("the caret stands outside Text1's text");
         if (!f.gegeben.leer() && !f.gegeben.istText()) melde("gegeben must always be a text");
         if (f.Fenster.Caption().rfind("ORVA V", 0) != 0) melde("the title changed");
+    }
 
-        if (geklickt == &f.Command1) {
-            // The display step runs after every outcome; a report resets what it names.
-            if (f.Label7.Caption() != WertAlsText(f.gesucht)) melde("after \"GO\" Label7 must show gesucht");
-            for (const auto& [titel, prompt] : beobachtung_.meldungen) {
-                if (titel.rfind("Fehler13", 0) == 0 && f.Text1.Text() != "1") melde("after error 13 Text1 is \"1\"");
-                if (titel.rfind("Fehler6", 0) == 0 && f.Combo3.ListIndex() != 0)
-                    melde("after error 6 the first output format is selected");
-            }
-            if (beobachtung_.meldungen.size() > 2) melde("\"GO\" shows at most two messages");
+    // The display step runs after every outcome of the unit "GO"; a report resets what it names.
+    void pruefeGo() {
+        Form1& f = *form_;
+        if (f.Label7.Caption() != WertAlsText(f.gesucht)) melde("after \"GO\" Label7 must show gesucht");
+        for (const auto& meldung : beobachtung_.meldungen) {
+            const std::string& titel = meldung.first;
+            if (titel.starts_with("Fehler13") && f.Text1.Text() != "1") melde("after error 13 Text1 is \"1\"");
+            if (titel.starts_with("Fehler6") && f.Combo3.ListIndex() != 0)
+                melde("after error 6 the first output format is selected");
         }
-        if (geklickt == &f.CommandProtdruck) {
-            if (Abbild(f) != vorDemDruck) melde("printing changed the window");
-            if (beobachtung_.meldungen.size() > 9) melde("printing reports at most nine failing steps");
-        }
+        if (beobachtung_.meldungen.size() > 2) melde("\"GO\" shows at most two messages");
     }
 
     std::uint64_t saat_;
