@@ -85,10 +85,12 @@ void pruefeNachkomma(const Wert& vorher, const Wert& nachher, int nachkomma, con
     try {
         y = TextAlsZahl(text);
     } catch (const Fehler& f) {
+        // Rounded to 15 digits first, the top of the double range becomes a number just beyond it.
+        if (f.Nummer() == Ueberlauf && std::fabs(z.wert) > GroessteFuenfzehnstellige) return;
         verletzt("the shaped text reads back", fall + " -> " + text + ": error " + std::to_string(f.Nummer()));
     }
     // Rounded first to the significant digits of its kind, then to the shown decimals.
-    const double signifikant = vorher.art() == Art::Single ? 5.1e-7 : 5.1e-15;
+    const double signifikant = vorher.art() == Art::Single ? 5.1e-7 : 5.3e-15;
     const double grenze = 0.5 * std::pow(10.0, -nachkomma) * (1 + 1e-9) + signifikant * std::fabs(z.wert);
     if (!(std::fabs(y - z.wert) <= grenze))
         verletzt("the shaped text is the number rounded to the shown decimals",

@@ -81,6 +81,8 @@ def main():
         ("minus-null", 5, -0.0), ("kleinste", 5, 5e-324), ("groesste", 5, 1.7976931348623157e308),
         ("fuenfzehn-stellen", 5, 123456789012345.0), ("single-acht", 4, 12345678.0),
         ("single-drittel", 4, 1 / 3), ("single-ae", 4, 149598000000.0), ("unendlich", 5, float("inf")),
+        # a 16th digit of 5 whose exact binary value lies above the half
+        ("halbe-stelle", 5, 1.000240572049275e+146),
     ]:
         w[name] = wert(Eingabe(), art, x).bytes()
     schreibe("wert_als_text", w)
@@ -94,7 +96,7 @@ def main():
     for name, format, art, x in [
         ("negativ-4", 4, 5, -1234.5), ("negativ-2", 2, 5, -1234.5), ("halb-2", 2, 5, 0.5), ("drei-halbe-2", 2, 5, 3.5),
         ("minus-zweieinhalb-2", 2, 5, -2.5), ("viertel-3", 3, 5, 0.25), ("single-1", 1, 5, 12345678.0),
-        ("leer-3", 3, 0, None), ("roemisch-2", 2, 1, "XIV"), ("int32-grenze-2", 2, 5, 2147483647.5),
+        ("leer-3", 3, 0, None), ("groesste-negativ-6", 6, 5, -1.7976931348623157e308), ("roemisch-2", 2, 1, "XIV"), ("int32-grenze-2", 2, 5, 2147483647.5),
         ("single-grenze-1", 1, 5, 3.4028235677973366e38), ("unbekannt", -1, 5, 1.0), ("integer-6", 6, 2, 14),
     ]:
         f[name] = wert(Eingabe().ganz(format, -2, 8).ganz(1, 0, 15), art, x).bytes()

@@ -84,8 +84,9 @@ void pruefeRueckweg(double x, int stellen, const std::string& text, const std::s
         if (f.Nummer() == Ueberlauf && stellen == 15 && std::fabs(x) > GroessteFuenfzehnstellige) return;
         verletzt("the text of a number reads back", fall + ": error " + std::to_string(f.Nummer()));
     }
-    const double halbeStelle = 0.51 * std::pow(10.0, 1 - stellen);
-    if (!(std::fabs(y - x) <= halbeStelle * std::fabs(x) + 2 * std::numeric_limits<double>::denorm_min()))
+    // Half a unit of the last shown digit, and half a step of the double the text reads as.
+    const double grenze = (0.5 * std::pow(10.0, 1 - stellen) + 0x1p-52) * (1 + 1e-9) * std::fabs(x);
+    if (!(std::fabs(y - x) <= grenze + 2 * std::numeric_limits<double>::denorm_min()))
         verletzt("the text is the number rounded to nearest", fall + ", reads back as " + alsText(y));
     if (stellen == 15 && WertAlsText(Wert(y)) != text)
         verletzt("the text reads back to a number that shows the same", fall + ", reads back as " + alsText(y));

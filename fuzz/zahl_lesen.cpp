@@ -86,7 +86,8 @@ void pruefeRundreise(double x) {
     if (WertAlsText(Wert(y)) != text)
         verletzt("the shown text reads back to the same 15 digits", alsText(x) + " -> " + text + " -> " + alsText(y));
     const double abweichung = std::fabs(y - x);
-    if (!(abweichung <= 5.1e-15 * std::fabs(x) || abweichung <= std::numeric_limits<double>::denorm_min()))
+    // Half a unit of the 15th digit, and half a step of the double the text reads as.
+    if (!(abweichung <= 5.3e-15 * std::fabs(x) || abweichung <= std::numeric_limits<double>::denorm_min()))
         verletzt("the shown text is within half a unit of the 15th digit",
                  alsText(x) + " -> " + text + " -> " + alsText(y));
 }
