@@ -2,6 +2,7 @@
 #pragma once
 
 #include <algorithm>
+#include <charconv>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -40,6 +41,14 @@ inline std::string sichtbar(std::string_view text) {
 
 // The largest number of 15 significant digits inside the double range: every double above it shows as
 // "1,79769313486232E+308", which lies beyond the range and reads as error 6.
+// The shortest text that reads back to the same double, for reports.
+inline std::string alsText(double x) {
+    char puffer[40];
+    const auto [ende, fehler] = std::to_chars(puffer, puffer + sizeof puffer, x);
+    (void)fehler;
+    return std::string(puffer, ende);
+}
+
 inline constexpr double GroessteFuenfzehnstellige = 1.79769313486231e308;
 
 inline bool istZiffer(char c) { return c >= '0' && c <= '9'; }

@@ -20,13 +20,6 @@ using namespace orva::fuzz;
 
 namespace {
 
-std::string alsText(double x) {
-    char puffer[40];
-    const auto [ende, fehler] = std::to_chars(puffer, puffer + sizeof puffer, x);
-    (void)fehler;
-    return std::string(puffer, ende);
-}
-
 // Equal kind and content; a NaN equals itself here.
 bool dasselbe(const Wert& a, const Wert& b) { return WertBeschreibung(a) == WertBeschreibung(b); }
 

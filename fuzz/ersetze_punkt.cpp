@@ -9,6 +9,7 @@
 
 #include "Eigenschaften.h"
 #include "values/Fehler.h"
+#include "values/Utf8.h"
 #include "window/Aufzeichnung.h"
 #include "window/Form1.h"
 
@@ -17,12 +18,7 @@ using namespace orva::fuzz;
 
 namespace {
 
-int zeichenzahl(std::string_view text) {
-    int n = 0;
-    for (char c : text)
-        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++n;
-    return n;
-}
+int zeichenzahl(std::string_view text) { return static_cast<int>(ZeichenAnzahl(text)); }
 
 }  // namespace
 

@@ -8,6 +8,7 @@
 
 #include "Eigenschaften.h"
 #include "roman/Roemerzahlen.h"
+#include "values/Utf8.h"
 
 using namespace orva;
 using namespace orva::fuzz;
@@ -20,12 +21,7 @@ std::string_view ohneRandleerzeichen(std::string_view t) {
     return t.substr(anfang, t.find_last_not_of(' ') - anfang + 1);
 }
 
-std::size_t zeichenzahl(std::string_view text) {
-    std::size_t n = 0;
-    for (char c : text)
-        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++n;
-    return n;
-}
+std::size_t zeichenzahl(std::string_view text) { return ZeichenAnzahl(text); }
 
 void pruefe(std::string_view text, const std::optional<std::int16_t>& zahl, int status) {
     const std::string_view kern = ohneRandleerzeichen(text);

@@ -15,13 +15,6 @@ using namespace orva::fuzz;
 
 namespace {
 
-std::string alsText(double x) {
-    char puffer[40];
-    const auto [ende, fehler] = std::to_chars(puffer, puffer + sizeof puffer, x);
-    (void)fehler;
-    return std::string(puffer, ende);
-}
-
 // Mostly numbers near the supported range, now and then any bit pattern.
 double zahlAus(FuzzedDataProvider& anbieter) {
     if (anbieter.ConsumeIntegralInRange<int>(0, 3) == 0) {

@@ -17,13 +17,6 @@ using namespace orva::fuzz;
 
 namespace {
 
-std::string alsText(double x) {
-    char puffer[40];
-    const auto [ende, fehler] = std::to_chars(puffer, puffer + sizeof puffer, x);
-    (void)fehler;
-    return std::string(puffer, ende);
-}
-
 void pruefeRueckweg(double x, int stellen, const std::string& text, const std::string& fall);
 
 // Checks the display form of a finite number shown with at most `stellen` significant digits.

@@ -64,13 +64,6 @@ std::optional<Gelesen> lies(std::string_view t) {
     return g;
 }
 
-std::string alsText(double x) {
-    char puffer[40];
-    const auto [ende, fehler] = std::to_chars(puffer, puffer + sizeof puffer, x);
-    (void)fehler;
-    return std::string(puffer, ende);
-}
-
 // What the window shows for x must read back to a number that shows the same.
 void pruefeRundreise(double x) {
     const std::string text = WertAlsText(Wert(x));

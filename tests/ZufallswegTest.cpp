@@ -25,6 +25,7 @@
 
 #include "catalogue/Kategorie.h"
 #include "roman/Roemerzahlen.h"
+#include "values/Utf8.h"
 #include "window/Aufzeichnung.h"
 #include "window/Form1.h"
 
@@ -64,30 +65,7 @@ public:
     bool beschaeftigt = false;
 };
 
-int zeichenzahl(const std::string& text) {
-    int n = 0;
-    for (unsigned char c : text)
-        if ((c & 0xC0) != 0x80) ++n;
-    return n;
-}
-
-void alsUtf8(std::string& aus, std::uint32_t c) {
-    if (c < 0x80) {
-        aus += static_cast<char>(c);
-    } else if (c < 0x800) {
-        aus += static_cast<char>(0xC0 | (c >> 6));
-        aus += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        aus += static_cast<char>(0xE0 | (c >> 12));
-        aus += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        aus += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        aus += static_cast<char>(0xF0 | (c >> 18));
-        aus += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        aus += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        aus += static_cast<char>(0x80 | (c & 0x3F));
-    }
-}
+int zeichenzahl(const std::string& text) { return static_cast<int>(ZeichenAnzahl(text)); }
 
 // Everything a handler can change in the window and the form's values, to see that printing changes nothing.
 std::string Abbild(Form1& form) {
@@ -379,7 +357,7 @@ private:
             else if (art == 1)
                 text += "MDCLXVI"[zahl(0, 6)];
             else if (art == 2)
-                alsUtf8(text, beliebig(zufall_));
+                text += AlsUtf8(beliebig(zufall_));
             else
                 text += static_cast<char>(zahl(0, 255));
         }

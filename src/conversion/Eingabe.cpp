@@ -2,6 +2,7 @@
 #include <string_view>
 
 #include "values/Fehler.h"
+#include "values/Utf8.h"
 #include "window/Form1.h"
 
 namespace orva {
@@ -25,11 +26,8 @@ void Form1::ErsetzePunkt() {
     const std::string& text = m.arbeitstext.text();
     const std::size_t byte = text.find('.');
     long position = 0;  // counted in characters from 1; 0: no point
-    if (byte != std::string::npos) {
-        position = 1;
-        for (std::size_t i = 0; i < byte; ++i)
-            if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) ++position;
-    }
+    if (byte != std::string::npos)
+        position = static_cast<long>(ZeichenAnzahl(std::string_view(text).substr(0, byte))) + 1;
     // The position is held in 16 bits.
     if (position > 32767) throw Fehler(Ueberlauf);
     m.punktPosition = static_cast<std::int16_t>(position);

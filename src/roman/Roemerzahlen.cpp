@@ -1,6 +1,8 @@
 // The module Roemerzahlen: decimal numbers to Roman numerals and back.
 #include "roman/Roemerzahlen.h"
 
+#include "values/Utf8.h"
+
 #include <cmath>
 #include <cstddef>
 #include <limits>
@@ -26,20 +28,11 @@ struct Ersetzung {
 constexpr Ersetzung ersetzungen[] = {{"IIII", "IV"}, {"XXXX", "XL"}, {"CCCC", "CD"},
                                      {"VIV", "IX"},  {"LXL", "XC"},  {"DCD", "CM"}};
 
-bool istFortsetzungsbyte(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
-
 // One character of the table is one code point of the UTF-8 text.
 std::size_t zeichenlaenge(std::string_view text, std::size_t i) {
     std::size_t ende = i + 1;
-    while (ende < text.size() && istFortsetzungsbyte(text[ende])) ++ende;
+    while (ende < text.size() && IstFortsetzungsbyte(text[ende])) ++ende;
     return ende - i;
-}
-
-std::size_t anzahlZeichen(std::string_view text) {
-    std::size_t n = 0;
-    for (char c : text)
-        if (!istFortsetzungsbyte(c)) ++n;
-    return n;
 }
 
 bool ist(const Wert& zeichen, char buchstabe) {
@@ -106,7 +99,7 @@ std::optional<std::int16_t> RoemischAlsZahl(Roemerzahlen& modul, std::string_vie
     const std::size_t anfang = text.find_first_not_of(' ');
     text = anfang == std::string_view::npos ? std::string_view()
                                             : text.substr(anfang, text.find_last_not_of(' ') - anfang + 1);
-    const std::size_t n = anzahlZeichen(text);
+    const std::size_t n = ZeichenAnzahl(text);
     modul.arbeitstext2 = Wert(std::string(text));
     modul.laenge = Wert(static_cast<std::int32_t>(std::min<std::size_t>(n, std::numeric_limits<std::int32_t>::max())));
     modul.laufendeZahl = Wert(std::int16_t{0});

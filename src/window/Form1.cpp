@@ -1,5 +1,7 @@
 #include "window/Form1.h"
 
+#include "values/Utf8.h"
+
 #include <algorithm>
 
 namespace orva {
@@ -646,14 +648,7 @@ void Form1::Taste(int keyAscii, int markiert) {
     if (keyAscii == 0) return;
     std::string text = Text1.Text();
     // The caret counts characters, the text is held as UTF-8.
-    auto byteStelle = [&](int zeichen) {
-        std::size_t i = 0;
-        for (int n = 0; n < zeichen && i < text.size(); ++n) {
-            ++i;
-            while (i < text.size() && (static_cast<unsigned char>(text[i]) & 0xC0) == 0x80) ++i;
-        }
-        return i;
-    };
+    auto byteStelle = [&](int zeichen) { return ByteStelle(text, static_cast<std::size_t>(zeichen)); };
     const int caret = Text1.SelStart();
     if (keyAscii != 8 && (keyAscii < 32 || keyAscii == 127)) return;  // other control characters change nothing
     if (markiert > 0) {
@@ -673,23 +668,7 @@ void Form1::Taste(int keyAscii, int markiert) {
         Text1.setSelStart(caret - 1);
         return;
     }
-    std::string zeichen;
-    const auto c = static_cast<unsigned>(keyAscii);
-    if (c < 0x80) {
-        zeichen += static_cast<char>(c);
-    } else if (c < 0x800) {
-        zeichen += static_cast<char>(0xC0 | (c >> 6));
-        zeichen += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        zeichen += static_cast<char>(0xE0 | (c >> 12));
-        zeichen += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        zeichen += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        zeichen += static_cast<char>(0xF0 | (c >> 18));
-        zeichen += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        zeichen += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        zeichen += static_cast<char>(0x80 | (c & 0x3F));
-    }
+    const std::string zeichen = AlsUtf8(static_cast<std::uint32_t>(keyAscii));
     text.insert(byteStelle(caret), zeichen);
     Text1.setText(text);
     Text1.setSelStart(caret + 1);
@@ -698,10 +677,7 @@ void Form1::Taste(int keyAscii, int markiert) {
 void Form1::Einfuegen(const std::string& text) {
     if (beendet_) return;
     Text1.setText(text);
-    int zeichen = 0;
-    for (unsigned char c : text)
-        if ((c & 0xC0) != 0x80) ++zeichen;
-    Text1.setSelStart(zeichen);
+    Text1.setSelStart(static_cast<int>(ZeichenAnzahl(text)));
 }
 
 void Form1::Schliessen() {

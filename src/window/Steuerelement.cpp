@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "values/Fehler.h"
+#include "values/Utf8.h"
 #include "window/Form1.h"
 
 namespace orva {
@@ -27,9 +28,7 @@ void Steuerelement::setText(std::string text) {
     geaendert(Eigenschaft::Text);
     if (gestalt_.typ != Typ::Textfeld) return;
     // The caret never stands behind the end of the text.
-    int zeichen = 0;
-    for (unsigned char c : text_)
-        if ((c & 0xC0) != 0x80) ++zeichen;
+    const auto zeichen = static_cast<int>(ZeichenAnzahl(text_));
     if (selStart_ > zeichen) setSelStart(zeichen);
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "values/Fehler.h"
+#include "values/Utf8.h"
 #include "window/Aufzeichnung.h"
 #include "window/Form1.h"
 
@@ -72,25 +73,6 @@ std::string zahl(double x) {
 
 std::string beschreibe(const Wert& w) { return w.istText() ? "String " + Zitat(w.text()) : WertBeschreibung(w); }
 
-// Decodes UTF-8 into code points; a stray byte stands for itself.
-std::vector<int> zeichenCodes(const std::string& text) {
-    std::vector<int> codes;
-    for (std::size_t i = 0; i < text.size();) {
-        const auto b = static_cast<unsigned char>(text[i]);
-        int laenge = b < 0x80 ? 1 : (b >> 5) == 6 ? 2 : (b >> 4) == 14 ? 3 : (b >> 3) == 30 ? 4 : 0;
-        if (laenge == 0 || i + static_cast<std::size_t>(laenge) > text.size()) {
-            codes.push_back(b);
-            ++i;
-            continue;
-        }
-        int code = laenge == 1 ? b : b & (0x7F >> laenge);
-        for (int k = 1; k < laenge; ++k) code = (code << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
-        codes.push_back(code);
-        i += static_cast<std::size_t>(laenge);
-    }
-    return codes;
-}
-
 class Sitzung {
 public:
     explicit Sitzung(std::ostream& aus) : aus_(aus), dienste_(aus), form_(dienste_.dienste()) {}
@@ -144,7 +126,7 @@ private:
             if (b == "pick" && n == 3) return waehle(w[1].text, w[2].text);
             if (b == "edit" && n == 3 && w[2].zitiert) return bearbeite(w[1].text, w[2].text);
             if (b == "type" && n == 2 && w[1].zitiert) {
-                for (int code : zeichenCodes(w[1].text)) form_.Taste(code);
+                for (int code : ZeichenCodes(w[1].text)) form_.Taste(code);
                 return;
             }
             if (b == "key" && n == 2) {
@@ -154,7 +136,7 @@ private:
             }
             if (b == "caret" && n == 2) {
                 auto stelle = ganzzahl(w[1].text);
-                const auto laenge = static_cast<int>(zeichenCodes(form_.Text1.Text()).size());
+                const auto laenge = static_cast<int>(ZeichenAnzahl(form_.Text1.Text()));
                 if (!stelle || *stelle < 0 || *stelle > laenge) return fehler("caret out of range " + w[1].text);
                 return form_.Text1.setSelStart(*stelle);
             }
