@@ -45,11 +45,6 @@ Wert operator/(const Wert& a, const Wert& b) {
     return Wert(pruefeBereich(x / y));
 }
 
-bool gleich(const Wert& a, const Wert& b) {
-    if (a.istText() && b.istText()) return a.text() == b.text();
-    return a.alsZahl() == b.alsZahl();
-}
-
 std::string WertBeschreibung(const Wert& wert) {
     char puffer[64];
     auto zahl = [&](auto x) {

@@ -33,9 +33,6 @@ public:
 
 private:
     std::variant<std::monostate, std::string, std::int16_t, std::int32_t, float, double> v_;
-
-    template <typename T>
-    friend T wertAls(const Wert&);
 };
 
 // Arithmetic on values, always in double precision: the form multiplies and divides only where a
@@ -43,9 +40,6 @@ private:
 // raises error 6.
 Wert operator*(const Wert& a, const Wert& b);
 Wert operator/(const Wert& a, const Wert& b);
-
-// Comparison as the form's code compares: two texts letter by letter, otherwise as numbers.
-bool gleich(const Wert& a, const Wert& b);
 
 // Reads a text in the German convention; error 13 for no number, 6 beyond the double range.
 double TextAlsZahl(std::string_view text);

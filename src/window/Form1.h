@@ -52,7 +52,6 @@ public:
     // Loading the window runs Form_Load; showing it gives the first focus.
     void Laden();
     void Zeigen();
-    bool Geladen() const noexcept { return geladen_; }
     bool Gezeigt() const noexcept { return gezeigt_; }
     bool Beendet() const noexcept { return beendet_; }
 
