@@ -10,6 +10,7 @@
 #include <random>
 #include <sstream>
 #include <string>
+#include <string_view>
 
 #include "conversion/Ausgabeformat.h"
 #include "values/Fehler.h"
@@ -140,6 +141,38 @@ INSTANTIATE_TEST_SUITE_P(Single, WertAlsTextTabelle,
                                          Gezeigt{std::numeric_limits<float>::denorm_min(), "1,401298E-45"},
                                          Gezeigt{0.0f, "0"}));
 
+// A number exactly halfway between two shown neighbours goes away from zero; one step of the
+// number's own precision below or above the tie it goes to the nearer neighbour.
+double Darunter(double x) { return std::nextafter(x, 0.0); }
+double Darueber(double x) { return std::nextafter(x, x * 2); }
+float Darunter(float x) { return std::nextafter(x, 0.0f); }
+float Darueber(float x) { return std::nextafter(x, x * 2); }
+
+INSTANTIATE_TEST_SUITE_P(MitteDouble, WertAlsTextTabelle,
+                         testing::Values(Gezeigt{100000000000000.5, "100000000000001"},
+                                         Gezeigt{Darunter(100000000000000.5), "100000000000000"},
+                                         Gezeigt{Darueber(100000000000000.5), "100000000000001"},
+                                         Gezeigt{-100000000000000.5, "-100000000000001"},
+                                         Gezeigt{Darunter(-100000000000000.5), "-100000000000000"},
+                                         Gezeigt{999999999999998.5, "999999999999999"},
+                                         Gezeigt{Darunter(999999999999998.5), "999999999999998"},
+                                         Gezeigt{Darueber(999999999999998.5), "999999999999999"},
+                                         Gezeigt{999999999999999.5, "1E+15"}, Gezeigt{-999999999999999.5, "-1E+15"},
+                                         Gezeigt{12345678901234.25, "12345678901234,3"},
+                                         Gezeigt{Darunter(12345678901234.25), "12345678901234,2"},
+                                         Gezeigt{-12345678901234.25, "-12345678901234,3"}, Gezeigt{2.5e15, "2,5E+15"},
+                                         Gezeigt{1.000000000000005e16, "1,00000000000001E+16"},
+                                         Gezeigt{Darunter(1.000000000000005e16), "1E+16"}));
+
+INSTANTIATE_TEST_SUITE_P(MitteSingle, WertAlsTextTabelle,
+                         testing::Values(Gezeigt{654322.25f, "654322,3"}, Gezeigt{Darunter(654322.25f), "654322,2"},
+                                         Gezeigt{Darueber(654322.25f), "654322,3"}, Gezeigt{-654322.25f, "-654322,3"},
+                                         Gezeigt{Darunter(-654322.25f), "-654322,2"}, Gezeigt{-91835.125f, "-91835,13"},
+                                         Gezeigt{12345665.0f, "1,234567E+07"},
+                                         Gezeigt{Darunter(12345665.0f), "1,234566E+07"},
+                                         Gezeigt{Darueber(12345665.0f), "1,234567E+07"},
+                                         Gezeigt{0.0009765625f, "0,0009765625"}, Gezeigt{9999999.5f, "1E+07"}));
+
 INSTANTIATE_TEST_SUITE_P(AndereArten, WertAlsTextTabelle,
                          testing::Values(Gezeigt{Wert(), ""}, Gezeigt{"", ""}, Gezeigt{"1.000,5 abc", "1.000,5 abc"},
                                          Gezeigt{std::int16_t{-32768}, "-32768"},
@@ -147,7 +180,23 @@ INSTANTIATE_TEST_SUITE_P(AndereArten, WertAlsTextTabelle,
                                          Gezeigt{std::int32_t{-2147483647 - 1}, "-2147483648"}));
 
 // The C library's "%.*G" follows the same rule with "." and is an independent oracle.
+// printf rounds an exact tie to the even neighbour; the window rounds it away from zero, which is
+// printf's answer for the number one step further out. The tie shows in the exact digits.
+bool IstGenauMitte(double x, int stellen) {
+    char genau[1200];
+    std::snprintf(genau, sizeof genau, "%.1100E", x);
+    const std::string_view d(genau);
+    const std::size_t stelle = (d[0] == '-' ? 1 : 0) + 1 + stellen;  // sign, first digit, point
+    const std::size_t e = d.find('E');
+    return d[stelle] == '5' && d.substr(stelle + 1, e - stelle - 1).find_first_not_of('0') == std::string_view::npos;
+}
+
 std::string NachPrintf(double x, int stellen) {
+    if (IstGenauMitte(x, stellen)) {
+        const bool single = stellen == 7;
+        x = single ? static_cast<double>(std::nextafter(static_cast<float>(x), static_cast<float>(x * 2)))
+                   : std::nextafter(x, x * 2);
+    }
     char puffer[64];
     std::snprintf(puffer, sizeof puffer, "%.*G", stellen, x);
     std::string s(puffer);
@@ -281,7 +330,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Geformt{0.1234567890123456, 6, "0,12345679", Art::String},
                     Geformt{1e-20, 6, "0,00000000", Art::String},
                     Geformt{std::int32_t{1234567}, 4, "1.234.567,00", Art::String},
-                    Geformt{3280.84f, 6, "3.280,84000000", Art::String}, Geformt{"1.234,5", 4, "1.234,50", Art::String},
+                    Geformt{3280.84f, 6, "3.280,84008789", Art::String}, Geformt{"1.234,5", 4, "1.234,50", Art::String},
                     Geformt{"abc", 5, "abc", Art::String}, Geformt{"", 3, "", Art::String},
                     Geformt{"1e400", 3, "1e400", Art::String}, Geformt{Wert(), 3, "", Art::String}));
 

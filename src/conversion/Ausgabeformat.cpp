@@ -52,9 +52,9 @@ Wert GerundetGruppiert(const Wert& wert) {
 }
 
 // "##,##0.0..." with the given count of decimals; the rounding works on the decimal digits
-// of the number's significant form, a half away from zero.
-std::string MitNachkommastellen(double zahl, int genauigkeit, int nachkomma) {
-    const Dezimalform f = DezimalformVon(zahl, genauigkeit);
+// of the number written with 15 significant digits (a single too), a half away from zero.
+std::string MitNachkommastellen(double zahl, int nachkomma) {
+    const Dezimalform f = DezimalformVon(zahl, 15);
     // The digits of |zahl| times 10^nachkomma, down to the last digit shown.
     const int behalten = f.exponent + 1 + nachkomma;
     std::string ziffern;
@@ -97,7 +97,7 @@ Wert MitNachkommastellen(const Wert& wert, int nachkomma) {
     } else {
         zahl = wert.alsZahl();
     }
-    return Wert(MitNachkommastellen(zahl, wert.art() == Art::Single ? 7 : 15, nachkomma));
+    return Wert(MitNachkommastellen(zahl, nachkomma));
 }
 
 }  // namespace

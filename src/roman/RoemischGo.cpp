@@ -10,13 +10,10 @@ void Form1::ComRoem_Click() {
     try {
         ErsetzePunkt();
         gegeben = Wert(Text1.Text());
-        // A list whose text field was typed into has no system selected: no direction, as with equal ones.
-        const auto richtung = [this] {
-            const int g = Combo1.ListIndex(), s = Combo2.ListIndex();
-            return g < 0 || s < 0 ? 0 : g - s;
-        };
-        if (richtung() < 0) DezimalZuRoemisch();
-        if (richtung() > 0) {
+        // The indices as they stand, -1 of a list typed into included, as the key filter compares them;
+        // they are read again after the first routine.
+        if (Combo1.ListIndex() < Combo2.ListIndex()) DezimalZuRoemisch();
+        if (Combo1.ListIndex() > Combo2.ListIndex()) {
             RoemischZuDezimal();
             Pruefung.setVisible(true);
             // The request to check comes before the result is shown.

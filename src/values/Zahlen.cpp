@@ -1,10 +1,12 @@
 // Reading and writing numbers in the German convention.
 #include "values/Zahlen.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "values/Fehler.h"
 #include "values/Wert.h"
@@ -130,6 +132,60 @@ double TextAlsZahl(std::string_view text) {
     return negativ ? -zahl : zahl;
 }
 
+namespace {
+
+// "-d.ddde+XX" split into sign, digits and exponent.
+Dezimalform Zerlege(const char* p, const char* ende) {
+    Dezimalform form;
+    if (*p == '-') {
+        form.negativ = true;
+        ++p;
+    }
+    for (; *p != 'e'; ++p)
+        if (*p != '.') form.ziffern[form.anzahl++] = *p;
+    ++p;
+    if (*p == '+') ++p;
+    std::from_chars(p, ende, form.exponent);
+    return form;
+}
+
+// Whether the decimal number of `ziffern` (ending in 5) times 10^exponent is exactly the double
+// it was read as: its odd part, after the powers of ten are taken apart, must fit 53 bits.
+bool GenauDarstellbar(std::string_view ziffern, int exponent) {
+    std::uint64_t n = 0;
+    for (char c : ziffern) n = n * 10 + static_cast<std::uint64_t>(c - '0');
+    constexpr std::uint64_t Mantisse = std::uint64_t{1} << 53;
+    // n ends in 5 and is odd; 10^k contributes 5^k to the odd part and 2^k to the exponent.
+    for (; exponent > 0; --exponent) {
+        if (n >= Mantisse) return false;
+        n *= 5;
+    }
+    for (; exponent < 0; ++exponent) {
+        if (n % 5 != 0) return false;
+        n /= 5;
+    }
+    return n < Mantisse;
+}
+
+// True when the exact value of zahl lies halfway between two numbers of `stellen` digits:
+// then its digits are exactly those `stellen` digits followed by a 5.
+bool IstMitte(double zahl, int stellen) {
+    char puffer[48];
+    const auto [ende, fehler] =
+        std::to_chars(puffer, puffer + sizeof puffer, zahl, std::chars_format::scientific, stellen);
+    (void)fehler;
+    const char* e = std::find(puffer, ende, 'e');
+    if (e[-1] != '5') return false;
+    double zurueck = 0;
+    std::from_chars(puffer, ende, zurueck);
+    if (zurueck != zahl) return false;
+    const Dezimalform form = Zerlege(puffer, ende);
+    return GenauDarstellbar(std::string_view(form.ziffern, static_cast<std::size_t>(form.anzahl)),
+                            form.exponent - stellen);
+}
+
+}  // namespace
+
 Dezimalform DezimalformVon(double zahl, int stellen) {
     Dezimalform form;
     if (zahl == 0 || !std::isfinite(zahl)) {
@@ -137,22 +193,29 @@ Dezimalform DezimalformVon(double zahl, int stellen) {
         form.anzahl = 1;
         return form;
     }
-    // "-d.ddde+XX": to_chars rounds the exact binary value to the precision asked for.
+    // "-d.ddde+XX": to_chars rounds the exact binary value to the precision asked for, a half to
+    // the even neighbour; the window rounds a half away from zero.
     char puffer[48];
     const auto [ende, fehler] =
         std::to_chars(puffer, puffer + sizeof puffer, zahl, std::chars_format::scientific, stellen - 1);
     (void)fehler;
-    const char* p = puffer;
-    if (*p == '-') {
-        form.negativ = true;
-        ++p;
+    form = Zerlege(puffer, ende);
+    if (IstMitte(zahl, stellen)) {
+        // The digits of the exact value, cut after `stellen`, plus one in the last place.
+        char genau[48];
+        const auto g = std::to_chars(genau, genau + sizeof genau, zahl, std::chars_format::scientific, stellen);
+        form = Zerlege(genau, g.ptr);
+        form.anzahl = stellen;
+        int i = stellen - 1;
+        for (; i >= 0 && form.ziffern[i] == '9'; --i) form.ziffern[i] = '0';
+        if (i >= 0) {
+            ++form.ziffern[i];
+        } else {
+            form.ziffern[0] = '1';
+            ++form.exponent;
+        }
     }
-    for (; *p != 'e'; ++p)
-        if (*p != '.') form.ziffern[form.anzahl++] = *p;
     while (form.anzahl > 1 && form.ziffern[form.anzahl - 1] == '0') --form.anzahl;
-    ++p;
-    if (*p == '+') ++p;
-    std::from_chars(p, ende, form.exponent);
     return form;
 }
 

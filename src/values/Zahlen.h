@@ -7,11 +7,11 @@ namespace orva {
 struct Dezimalform {
     bool negativ = false;
     int exponent = 0;
-    int anzahl = 0;  // digits held, trailing zeros dropped
-    char ziffern[17] = {};
+    int anzahl = 0;         // digits held, trailing zeros dropped
+    char ziffern[18] = {};  // one more than the most digits asked for, for the tie test
 };
 
-// The number rounded to the given count of significant digits (1 to 17).
+// The number rounded to the given count of significant digits (1 to 17), a half away from zero.
 Dezimalform DezimalformVon(double zahl, int stellen);
 
 }  // namespace orva

@@ -639,7 +639,8 @@ void Form1::ListenKlick(Steuerelement& liste) {
 
 void Form1::Fokus(Steuerelement& element) {
     if (beendet_ || !element.Visible() || !element.Enabled()) return;
-    if (element.typ() == Typ::Optionsfeld) OptionsKlick(element);
+    // A button that receives the focus becomes selected; one selected already raises nothing.
+    if (element.typ() == Typ::Optionsfeld && !element.Value()) OptionsKlick(element);
 }
 
 void Form1::Taste(int keyAscii, int markiert) {

@@ -98,7 +98,7 @@ private:
     bool eingerichtet_ = false;
 };
 
-// A frame drawn like the classic one: an etched line through the middle of the caption, which stands on the
+// A frame is drawn as an etched line through the middle of the caption, which stands on the
 // top left and cuts the line. Children are placed from the frame's own top left corner.
 class Rahmen : public QGroupBox {
 public:

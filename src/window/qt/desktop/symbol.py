@@ -1,12 +1,12 @@
 #!/usr/bin/env python3
-"""Draws ORVA's 32 x 32 icon in the 16 VGA colours and writes it as orva.xpm (compiled into the program)
+"""Draws ORVA's 32 x 32 icon in a fixed palette of 16 colours and writes it as orva.xpm (compiled into the program)
 and orva.png (installed into the hicolor theme). Run it again after changing the drawing."""
 import os
 import struct
 import zlib
 
 GROESSE = 32
-# The 16 colours of the classic palette; '.' is transparent.
+# The icon uses a fixed palette of 16 colours; '.' is transparent.
 FARBEN = {
     '.': None,
     'k': (0, 0, 0), 'r': (128, 0, 0), 'g': (0, 128, 0), 'o': (128, 128, 0),
