@@ -34,13 +34,10 @@ struct Fenster : testing::Test {
     std::vector<std::string> log;
 
     Fenster() {
-        form.setzeBeobachter(
-            [](void* k, Steuerelement& e, Eigenschaft p) {
-                auto& log = static_cast<Fenster*>(k)->log;
-                std::string eintrag = std::string(e.Name()) + "." + name(p);
-                if (log.empty() || log.back() != eintrag) log.push_back(eintrag);
-            },
-            this);
+        form.setzeBeobachter([this](Steuerelement& e, Eigenschaft p) {
+            std::string eintrag = std::string(e.Name()) + "." + name(p);
+            if (log.empty() || log.back() != eintrag) log.push_back(eintrag);
+        });
     }
 };
 

@@ -45,8 +45,7 @@ struct Drucken : testing::Test {
         form.Waehle(form.Combo2, 1);
         form.Einfuegen("1");
         form.Klick(form.Command1);
-        form.setzeBeobachter([](void* k, Steuerelement&, Eigenschaft) { ++static_cast<Drucken*>(k)->aenderungen; },
-                             this);
+        form.setzeBeobachter([this](Steuerelement&, Eigenschaft) { ++aenderungen; });
         aus.str("");
     }
 };

@@ -510,13 +510,8 @@ Steuerelement* Form1::Container(const Steuerelement& element) {
     return container ? finde(container) : nullptr;
 }
 
-void Form1::setzeBeobachter(Beobachter beobachter, void* kontext) {
-    beobachter_ = beobachter;
-    beobachterKontext_ = kontext;
-}
-
 void Form1::geaendert(Steuerelement& element, Eigenschaft eigenschaft) {
-    if (beobachter_) beobachter_(beobachterKontext_, element, eigenschaft);
+    if (beobachter_) beobachter_(element, eigenschaft);
 }
 
 // ---- the rules of the window ----
@@ -530,15 +525,21 @@ void Form1::Laden() {
 void Form1::Zeigen() {
     if (gezeigt_ || beendet_) return;
     gezeigt_ = true;
-    // The first focus goes to the lowest tab index that can hold it.
+    if (Steuerelement* erster = ErsterFokus()) Fokus(*erster);
+}
+
+Steuerelement* Form1::ErsterFokus() const {
     Steuerelement* erster = nullptr;
-    for (Steuerelement* element : alle_) {
-        const Typ typ = element->typ();
-        if (typ == Typ::Rahmen || typ == Typ::Beschriftung) continue;
-        if (!element->Visible() || !element->Enabled()) continue;
-        if (!erster || element->gestalt().tabIndex < erster->gestalt().tabIndex) erster = element;
-    }
-    if (erster) Fokus(*erster);
+    for (Steuerelement* element : alle_)
+        if (KannFokusHalten(*element) && (!erster || element->gestalt().tabIndex < erster->gestalt().tabIndex))
+            erster = element;
+    return erster;
+}
+
+bool Form1::KannFokusHalten(const Steuerelement& element) const {
+    const Typ typ = element.typ();
+    // A control hidden under another is out of the user's reach for keys as for the mouse.
+    return typ != Typ::Fenster && typ != Typ::Rahmen && typ != Typ::Beschriftung && KannGeklicktWerden(element);
 }
 
 bool Form1::KannGeklicktWerden(const Steuerelement& element) const {
@@ -638,7 +639,7 @@ void Form1::ListenKlick(Steuerelement& liste) {
 }
 
 void Form1::Fokus(Steuerelement& element) {
-    if (beendet_ || !element.Visible() || !element.Enabled()) return;
+    if (!KannFokusHalten(element)) return;
     // A button that receives the focus becomes selected; one selected already raises nothing.
     if (element.typ() == Typ::Optionsfeld && !element.Value()) OptionsKlick(element);
 }

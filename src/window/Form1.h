@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -57,6 +58,10 @@ public:
 
     // A mouse click; false if the control is hidden, disabled or covered by another.
     bool KannGeklicktWerden(const Steuerelement& element) const;
+    // Whether the keyboard focus can rest on a control: one that takes a click, but no label or frame.
+    bool KannFokusHalten(const Steuerelement& element) const;
+    // The control that gets the first focus: the lowest tab index that can hold it.
+    Steuerelement* ErsterFokus() const;
     bool Klick(Steuerelement& element);
     // Picks an entry of a list: ListIndex becomes the index and Click is raised.
     void Waehle(Steuerelement& liste, int index);
@@ -73,8 +78,9 @@ public:
     // Raised by the controls: Click of a list whose ListIndex was set.
     void ListenKlick(Steuerelement& liste);
     // Every property change, for a binding that shows the model.
-    using Beobachter = void (*)(void* kontext, Steuerelement&, Eigenschaft);
-    void setzeBeobachter(Beobachter beobachter, void* kontext);
+    using Beobachter = std::function<void(Steuerelement&, Eigenschaft)>;
+    void setzeBeobachter(Beobachter beobachter) { beobachter_ = std::move(beobachter); }
+    const Beobachter& beobachter() const noexcept { return beobachter_; }
     void geaendert(Steuerelement& element, Eigenschaft eigenschaft);
 
     // ---- event handlers ----
@@ -125,8 +131,7 @@ private:
     void OptionsKlick(Steuerelement& option);
 
     std::vector<Steuerelement*> alle_;
-    Beobachter beobachter_ = nullptr;
-    void* beobachterKontext_ = nullptr;
+    Beobachter beobachter_;
     bool geladen_ = false;
     bool gezeigt_ = false;
     bool beendet_ = false;

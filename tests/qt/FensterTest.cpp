@@ -64,19 +64,17 @@ protected:
 
     void SetUp() override {
         fenster_ = std::make_unique<orva::QtFenster>(form_);
-        form_.setzeBeobachter(&Fenster::zaehle, this);
+        // Every change is counted, then goes on to the binding.
+        form_.setzeBeobachter([this, binding = form_.beobachter()](Steuerelement& element, Eigenschaft eigenschaft) {
+            ++aenderungen_[{&element, eigenschaft}];
+            binding(element, eigenschaft);
+        });
         ASSERT_TRUE(QTest::qWaitForWindowActive(fenster_.get()));
     }
 
     void TearDown() override {
         fenster_.reset();
         QApplication::clipboard()->clear();
-    }
-
-    static void zaehle(void* kontext, Steuerelement& element, Eigenschaft eigenschaft) {
-        auto* test = static_cast<Fenster*>(kontext);
-        ++test->aenderungen_[{&element, eigenschaft}];
-        orva::QtFenster::beobachte(test->fenster_.get(), element, eigenschaft);
     }
 
     // Each handler below shows its Click by writing one caption once: Combo1_Click the given symbol,

@@ -186,9 +186,7 @@ private:
     void fokus(const std::string& name) {
         Steuerelement* e = element(name);
         if (!e) return;
-        const Typ t = e->typ();
-        if (t == Typ::Rahmen || t == Typ::Beschriftung || t == Typ::Fenster || !e->Visible() || !e->Enabled())
-            return fehler(name + " cannot take the focus");
+        if (!form_.KannFokusHalten(*e)) return fehler(name + " cannot take the focus");
         form_.Fokus(*e);
     }
 

@@ -175,12 +175,12 @@ QtFenster::QtFenster(Form1& form)
       form_(form),
       dpi_(screen()->logicalDotsPerInch()) {
     baue();
-    form_.setzeBeobachter(&QtFenster::beobachte, this);
+    form_.setzeBeobachter([this](Steuerelement& element, Eigenschaft eigenschaft) { zeige(element, eigenschaft); });
     form_.Laden();
     show();
 }
 
-QtFenster::~QtFenster() { form_.setzeBeobachter(nullptr, nullptr); }
+QtFenster::~QtFenster() { form_.setzeBeobachter(nullptr); }
 
 QWidget* QtFenster::widget(const Steuerelement& element) const {
     if (&element == &form_.Fenster) return const_cast<QtFenster*>(this);
@@ -325,10 +325,6 @@ void QtFenster::setzeTabFolge() {
         return a->gestalt().tabIndex < b->gestalt().tabIndex;
     });
     for (std::size_t i = 1; i < folge.size(); ++i) setTabOrder(widget(*folge[i - 1]), widget(*folge[i]));
-}
-
-void QtFenster::beobachte(void* fenster, Steuerelement& element, Eigenschaft eigenschaft) {
-    static_cast<QtFenster*>(fenster)->zeige(element, eigenschaft);
 }
 
 void QtFenster::zeige(Steuerelement& element, Eigenschaft eigenschaft) {
@@ -490,13 +486,8 @@ void QtFenster::showEvent(QShowEvent* ereignis) {
     QWidget::showEvent(ereignis);
     if (form_.Gezeigt()) return;
     form_.Zeigen();
-    // The widget takes the model's first focus: the lowest tab index that can hold it.
-    Steuerelement* erster = nullptr;
-    for (Steuerelement* e : form_.Steuerelemente())
-        if (nimmtFokus(*e) && e->Visible() && e->Enabled() &&
-            (!erster || e->gestalt().tabIndex < erster->gestalt().tabIndex))
-            erster = e;
-    if (erster) widget(*erster)->setFocus(Qt::OtherFocusReason);
+    // The widget takes the model's first focus.
+    if (Steuerelement* erster = form_.ErsterFokus()) widget(*erster)->setFocus(Qt::OtherFocusReason);
     // Without a window manager nobody else gives the window the keyboard.
     activateWindow();
     nachAktion();

@@ -26,9 +26,6 @@ public:
     // The widget that shows a control; the window itself for Form1.Fenster.
     QWidget* widget(const Steuerelement& element) const;
 
-    // The observer the binding registers with the model; a test may put its own in front of it.
-    static void beobachte(void* fenster, Steuerelement& element, Eigenschaft eigenschaft);
-
 protected:
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;
     void showEvent(QShowEvent* ereignis) override;
