@@ -1,4 +1,4 @@
-// FormatiereErgebnis on results of every kind and any format index: formats 3 to 6 never fail and give
+// FormatiereWert on results of every kind and any format index: formats 3 to 6 never fail and give
 // "##,##0.0..." texts close to the number, format 2 a grouped whole number or error 6 outside 32 bits,
 // format 1 the nearest single or error 6 beyond its range; a failing format leaves the result alone.
 #include <algorithm>
@@ -11,9 +11,8 @@
 #include <string_view>
 
 #include "Eigenschaften.h"
+#include "conversion/Ausgabeformat.h"
 #include "values/Fehler.h"
-#include "window/Aufzeichnung.h"
-#include "window/Form1.h"
 
 using namespace orva;
 using namespace orva::fuzz;
@@ -22,13 +21,6 @@ namespace {
 
 // Equal kind and content; a NaN equals itself here.
 bool dasselbe(const Wert& a, const Wert& b) { return WertBeschreibung(a) == WertBeschreibung(b); }
-
-Form1& fenster() {
-    static std::ostream nirgendwo(nullptr);
-    static Aufzeichnung dienste(nirgendwo);
-    static Form1 form(dienste.dienste());
-    return form;
-}
 
 // The number a result stands for, as the format stage reads it; nothing for a text that is no number.
 struct Zahl {
@@ -144,15 +136,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     const Wert vorher = zufallsWert(anbieter, nichtEndlich);
     const std::string fall = "format " + std::to_string(format) + ", " + sichtbar(WertBeschreibung(vorher));
 
-    Form1& form = fenster();
-    form.gesucht = vorher;
+    Wert nachher = vorher;
     int fehler = 0;
     try {
-        form.FormatiereErgebnis(format);
+        nachher = FormatiereWert(vorher, format);
     } catch (const Fehler& f) {
         fehler = f.Nummer();
     }
-    const Wert nachher = form.gesucht;
     if (fehler != 0) {
         if (format != 1 && format != 2) verletzt("only formats 1 and 2 raise errors", fall);
         if (fehler != Ueberlauf && fehler != Typunvertraeglich) verletzt("formats raise only errors 6 and 13", fall);

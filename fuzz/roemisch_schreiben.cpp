@@ -1,6 +1,6 @@
 // ZahlAlsRoemisch on any double: the whole part of the magnitude from 1 to 3999 becomes its standard numeral
 // of at most 15 characters, which reads back to it; anything else (NaN included) gives status 13 and the
-// empty numeral. The module state left by an earlier call changes nothing.
+// empty numeral. A number written before changes nothing.
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -34,11 +34,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     const double vorher = zahlAus(anbieter);
     const double zahl = zahlAus(anbieter);
 
-    Roemerzahlen modul;
     int status = 0;
-    (void)ZahlAlsRoemisch(modul, vorher, status);
+    (void)ZahlAlsRoemisch(vorher, status);
     status = 0;
-    const std::string zahlzeichen = ZahlAlsRoemisch(modul, zahl, status);
+    const std::string zahlzeichen = ZahlAlsRoemisch(zahl, status);
     const std::string fall = alsText(zahl) + " -> \"" + sichtbar(zahlzeichen) + "\"";
 
     const double n = std::trunc(std::fabs(zahl));

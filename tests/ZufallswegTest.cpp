@@ -368,9 +368,9 @@ private:
     const Kategorie* gewaehlt(int& anzahl) {
         const Kategorie* k = nullptr;
         anzahl = 0;
-        for (const Kategorie* kategorie : alleKategorien)
-            if ((form_.get()->*(kategorie->option)).Value()) {
-                k = kategorie;
+        for (const Steuerelement* option : form_->Steuerelemente())
+            if (option->typ() == Typ::Optionsfeld && option->Value()) {
+                k = form_->KategorieVon(*option);
                 ++anzahl;
             }
         return k;

@@ -38,7 +38,7 @@ constexpr double faktoren[11][11] = {
 
 }  // namespace
 
-extern const Kategorie Arbeit{&Form1::OptArbeit, einheiten,
+extern const Kategorie Arbeit{einheiten,
                               "Auch Wärmemenge / Wärmeenergie [Q], Innere Energie [U] und elektrische Arbeit [W]. Seit "
                               "1979 ist die Kalorie nicht mehr zulässig",
                               &faktoren[0][0]};

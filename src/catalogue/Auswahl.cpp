@@ -1,11 +1,48 @@
 // Selecting a category and showing the symbols of the chosen units.
 #include "catalogue/Kategorie.h"
+#include "window/Form1.h"
 
 namespace orva {
 
+namespace {
+
+struct Kategorieknopf {
+    Steuerelement Form1::*option;
+    const Kategorie* kategorie;
+};
+
+// Each category's option button, from top to bottom.
+// clang-format off
+constexpr Kategorieknopf Kategorieknoepfe[] = {
+    {&Form1::OptLaenge,      &Laenge},
+    {&Form1::OptMasse,       &Masse},
+    {&Form1::OptZeit,        &Zeit},
+    {&Form1::OptTemp,        &Temperatur},
+    {&Form1::OptBin,         &Datengroessen},
+    {&Form1::OptRoem,        &Roemisch},
+    {&Form1::OptFlaeche,     &Flaeche},
+    {&Form1::OptVolumen,     &Volumen},
+    {&Form1::OptVolStrom,    &Volumenstrom},
+    {&Form1::OptMassenStrom, &Massenstrom},
+    {&Form1::OptDichte,      &Dichte},
+    {&Form1::OptDruck,       &Druck},
+    {&Form1::OptLeistung,    &Leistung},
+    {&Form1::OptArbeit,      &Arbeit},
+    {&Form1::OptKraft,       &Kraft},
+};
+// clang-format on
+
+}  // namespace
+
+const Kategorie* Form1::KategorieVon(const Steuerelement& option) const {
+    for (const Kategorieknopf& k : Kategorieknoepfe)
+        if (&(this->*k.option) == &option) return k.kategorie;
+    return nullptr;
+}
+
 const Kategorie* Form1::GewaehlteKategorie() const {
-    for (const Kategorie* kategorie : alleKategorien)
-        if ((this->*(kategorie->option)).Value()) return kategorie;
+    for (const Kategorieknopf& k : Kategorieknoepfe)
+        if ((this->*k.option).Value()) return k.kategorie;
     return nullptr;
 }
 

@@ -25,6 +25,6 @@ constexpr double faktoren[6][6] = {
 
 }  // namespace
 
-extern const Kategorie Datengroessen{&Form1::OptBin, einheiten, "", &faktoren[0][0]};
+extern const Kategorie Datengroessen{einheiten, "", &faktoren[0][0]};
 
 }  // namespace orva

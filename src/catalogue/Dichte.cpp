@@ -21,6 +21,6 @@ constexpr double faktoren[2][2] = {
 
 }  // namespace
 
-extern const Kategorie Dichte{&Form1::OptDichte, einheiten, "Beachte: [kg/dm³]=[t/m³]=[g/cm³]", &faktoren[0][0]};
+extern const Kategorie Dichte{einheiten, "Beachte: [kg/dm³]=[t/m³]=[g/cm³]", &faktoren[0][0]};
 
 }  // namespace orva

@@ -52,7 +52,7 @@ constexpr double faktoren[18][18] = {
 
 }  // namespace
 
-extern const Kategorie Druck{&Form1::OptDruck, einheiten,
-                             "Kraft [F] die auf eine Fläche [A] wirkt dividiert durch diese Fläche", &faktoren[0][0]};
+extern const Kategorie Druck{einheiten, "Kraft [F] die auf eine Fläche [A] wirkt dividiert durch diese Fläche",
+                             &faktoren[0][0]};
 
 }  // namespace orva

@@ -40,7 +40,7 @@ constexpr double faktoren[12][12] = {
 
 }  // namespace
 
-extern const Kategorie Flaeche{&Form1::OptFlaeche, einheiten,
+extern const Kategorie Flaeche{einheiten,
                                " Ar ist nur bis 1979 zulässig gewesen. Ar und ha für die Fläche von Flur- und "
                                "Grundstücken. Die Abkürzung qm für m² ist nicht mehr zulässig!",
                                &faktoren[0][0]};

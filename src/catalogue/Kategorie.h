@@ -2,8 +2,6 @@
 
 #include <span>
 
-#include "window/Form1.h"
-
 namespace orva {
 
 struct Einheit {
@@ -22,7 +20,6 @@ struct BerechneteZelle {
 
 // The constant record of one category.
 struct Kategorie {
-    Steuerelement Form1::*option;
     std::span<const Einheit> einheiten;
     const char* erlaeuterung;
     const double* faktoren = nullptr;  // n x n, row: given unit, column: sought unit; none: no table

@@ -24,7 +24,7 @@ constexpr double faktoren[5][5] = {
 
 }  // namespace
 
-extern const Kategorie Kraft{&Form1::OptKraft, einheiten,
+extern const Kategorie Kraft{einheiten,
                              "Kraft [F] = Masse [m] x Beschleunigng [a] - >Krafteinwirkung ist die Ursache jeder "
                              "Änderung des Bewegungszustandes.",
                              &faktoren[0][0]};

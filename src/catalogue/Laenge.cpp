@@ -56,8 +56,7 @@ constexpr BerechneteZelle yardProFuss{10, 11, 10, 10, 3};
 }  // namespace
 
 extern const Kategorie Laenge{
-    &Form1::OptLaenge, einheiten,
-    "1 Meter wird als der Weg definiert, den das Licht im Vakuum innerhalb von 1/299.792.458 s zurücklegt",
+    einheiten, "1 Meter wird als der Weg definiert, den das Licht im Vakuum innerhalb von 1/299.792.458 s zurücklegt",
     &faktoren[0][0], &yardProFuss};
 
 }  // namespace orva

@@ -40,7 +40,7 @@ constexpr double faktoren[12][12] = {
 
 }  // namespace
 
-extern const Kategorie Leistung{&Form1::OptLeistung, einheiten,
+extern const Kategorie Leistung{einheiten,
                                 "Leistung [P] = Arbeit [W] pro Zeiteinheit[t], auch elektrischer Scheinleistung [VA] "
                                 "oder bei elektrischer Blindleistung [var]",
                                 &faktoren[0][0]};

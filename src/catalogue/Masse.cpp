@@ -40,7 +40,7 @@ constexpr double faktoren[12][12] = {
 
 }  // namespace
 
-extern const Kategorie Masse{&Form1::OptMasse, einheiten,
+extern const Kategorie Masse{einheiten,
                              "Das Kilogramm wird als Masse des internationalen Kilogrammprototyps eines in Paris "
                              "aufbewahrten Zylinders aus Platin-Iridium von 39 mm Höhe und 39 mm Durchmesser definiert",
                              &faktoren[0][0]};

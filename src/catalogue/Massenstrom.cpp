@@ -28,6 +28,6 @@ constexpr double faktoren[6][6] = {
 
 }  // namespace
 
-extern const Kategorie Massenstrom{&Form1::OptMassenStrom, einheiten, "", &faktoren[0][0]};
+extern const Kategorie Massenstrom{einheiten, "", &faktoren[0][0]};
 
 }  // namespace orva

@@ -12,7 +12,7 @@ constexpr Einheit einheiten[] = {
 }  // namespace
 
 extern const Kategorie Roemisch{
-    &Form1::OptRoem, einheiten,
+    einheiten,
     "Unterstützt wird nur 0 < Dezimalzahl < 4000, sowie I bis MMMCMXCIX. Der Wertebereich >= 4000 erfordert "
     "Sonderzeichen!"};
 

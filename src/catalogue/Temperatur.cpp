@@ -14,7 +14,7 @@ constexpr Einheit einheiten[] = {
 }  // namespace
 
 extern const Kategorie Temperatur{
-    &Form1::OptTemp, einheiten,
+    einheiten,
     "Die Kelvinscala ist vom Abstand her gleich der Celsiusskala. Die Kelvinscala hat nur einen Fixpunkt, den "
     "absoluten Nullpunkt.(-273,15°C) Man geht davon aus, dass darunter keine Temperatur erreichbar ist, da die "
     "Bewegung der Moluküle bei dieser Temp. gestoppt ist. Es handelt sich um einen theoretischen Wert, der noch nicht "

@@ -34,6 +34,6 @@ constexpr double faktoren[9][9] = {
 
 }  // namespace
 
-extern const Kategorie Volumen{&Form1::OptVolumen, einheiten, "", &faktoren[0][0]};
+extern const Kategorie Volumen{einheiten, "", &faktoren[0][0]};
 
 }  // namespace orva

@@ -24,6 +24,6 @@ constexpr double faktoren[4][4] = {
 
 }  // namespace
 
-extern const Kategorie Volumenstrom{&Form1::OptVolStrom, einheiten, "", &faktoren[0][0]};
+extern const Kategorie Volumenstrom{einheiten, "", &faktoren[0][0]};
 
 }  // namespace orva

@@ -31,7 +31,7 @@ constexpr double faktoren[7][7] = {
 }  // namespace
 
 extern const Kategorie Zeit{
-    &Form1::OptZeit, einheiten,
+    einheiten,
     "Die Sekunde wird definiert als die Dauer von 9.192.631.770 Perioden der Strahlung des Atoms Cäsium 133, die dem "
     "Übergang zwischen den beiden Hyperfeinstrukturniveaus im Grundzustand entspricht. Das tropische Jahr definiert "
     "die Zeit zwischen zwei Duchgängen durch den Frühlingspunkt. Das Jahr hat lt. Brockhaus (19.Auflage) 365.2422 "

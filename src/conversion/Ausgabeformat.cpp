@@ -1,4 +1,4 @@
-// The output formats of Combo3 and the format stage of the unit "GO".
+// The output formats of Combo3.
 #include "conversion/Ausgabeformat.h"
 
 #include <charconv>
@@ -10,7 +10,6 @@
 
 #include "values/Fehler.h"
 #include "values/Zahlen.h"
-#include "window/Form1.h"
 
 namespace orva {
 
@@ -112,13 +111,6 @@ Wert FormatiereWert(const Wert& wert, int formatIndex) {
         case 6: return MitNachkommastellen(wert, 8);
         default: return wert;
     }
-}
-
-void Form1::FormatiereErgebnis(int formatIndex) {
-    // The first format and any unknown index keep the result as it is.
-    if (formatIndex < 1 || formatIndex > 6) return;
-    // On an error nothing is stored: gesucht keeps the unshaped result.
-    gesucht = FormatiereWert(gesucht, formatIndex);
 }
 
 }  // namespace orva

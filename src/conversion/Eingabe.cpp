@@ -1,8 +1,7 @@
 // Typing the value into Text1, and the first point of the text as the decimal comma.
 #include <string_view>
 
-#include "values/Fehler.h"
-#include "values/Utf8.h"
+#include "conversion/KommaStattPunkt.h"
 #include "window/Form1.h"
 
 namespace orva {
@@ -21,23 +20,10 @@ void Form1::Text1_keypress(int& KeyAscii) {
 }
 
 void Form1::ErsetzePunkt() {
-    KommaStattPunkt& m = kommaStattPunkt;
-    m.arbeitstext = Wert(Text1.Text());
-    const std::string& text = m.arbeitstext.text();
-    const std::size_t byte = text.find('.');
-    long position = 0;  // counted in characters from 1; 0: no point
-    if (byte != std::string::npos)
-        position = static_cast<long>(ZeichenAnzahl(std::string_view(text).substr(0, byte))) + 1;
-    // The position is held in 16 bits.
-    if (position > 32767) throw Fehler(Ueberlauf);
-    m.punktPosition = static_cast<std::int16_t>(position);
-    if (m.punktPosition > 0) {
-        Text1.setSelStart(m.punktPosition - 1);
-        std::string ersetzt = text;
-        ersetzt[byte] = ',';
-        m.arbeitstext = Wert(std::move(ersetzt));
-    }
-    Text1.setText(m.arbeitstext.text());
+    const std::string text = ErsterPunktAlsKomma(kommaStattPunkt, Text1.Text());
+    // The caret goes before the replaced point first; writing the text back keeps it there.
+    if (kommaStattPunkt.punktPosition > 0) Text1.setSelStart(kommaStattPunkt.punktPosition - 1);
+    Text1.setText(text);
 }
 
 }  // namespace orva

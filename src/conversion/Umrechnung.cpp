@@ -1,10 +1,23 @@
 // The unit "GO": read the value, convert it, shape it, report errors, show the result.
+#include "conversion/Ausgabeformat.h"
 #include "values/Fehler.h"
 #include "window/Form1.h"
 
 namespace orva {
 
 void Form1::Combo3_Click() { Label7.setCaption(""); }
+
+void Form1::FormatiereErgebnis(int formatIndex) {
+    // The first format and any unknown index keep the result as it is.
+    if (formatIndex < 1 || formatIndex > 6) return;
+    // On an error nothing is stored: gesucht keeps the unshaped result.
+    gesucht = FormatiereWert(gesucht, formatIndex);
+}
+
+void Form1::MeldeKeineZahl() {
+    dienste.meldungen.MsgBox("Bitte eine gültige Zahl eingeben", "Fehler13 - keine gültige Zahl eingegeben");
+    Text1.setText("1");
+}
 
 void Form1::Command1_Click() {
     int fehler = 0;
@@ -19,8 +32,8 @@ void Form1::Command1_Click() {
             const int g = Combo1.ListIndex();
             // The lookup comes first: a missing unit wins over a text that is no number.
             if (s < 0 || g < 0 || s >= FaktorGroesse || g >= FaktorGroesse) throw Fehler(IndexAusserhalb);
-            Faktorwert = Faktor[static_cast<std::size_t>(s)][static_cast<std::size_t>(g)];
-            gesucht = Faktorwert * Wert(TextAlsZahl(gegeben.text()));
+            gesucht =
+                Faktor[static_cast<std::size_t>(s)][static_cast<std::size_t>(g)] * Wert(TextAlsZahl(gegeben.text()));
         }
         FormatiereErgebnis(Combo3.ListIndex());
     } catch (const Fehler& e) {
@@ -32,8 +45,7 @@ void Form1::Command1_Click() {
                                  "Fehler6 - Ergebnis zu groß oder zu klein");
         Combo3.setListIndex(0);
     } else if (fehler == Typunvertraeglich) {
-        dienste.meldungen.MsgBox("Bitte eine gültige Zahl eingeben", "Fehler13 - keine gültige Zahl eingegeben");
-        Text1.setText("1");
+        MeldeKeineZahl();
     }
     Label7.setCaption(WertAlsText(gesucht));
 }

@@ -1,13 +1,10 @@
 // The module Roemerzahlen: decimal numbers to Roman numerals and back.
 #include "roman/Roemerzahlen.h"
 
-#include "values/Utf8.h"
-
 #include <cmath>
 #include <cstddef>
-#include <limits>
 
-#include "window/Form1.h"
+#include "values/Utf8.h"
 
 namespace orva {
 
@@ -59,11 +56,8 @@ int beitrag(const Wert& c, const Wert& p, const Wert& q) {
 
 }  // namespace
 
-std::string ZahlAlsRoemisch(Roemerzahlen& modul, double zahl, int& status) {
-    modul.arbeitstext1 = Wert(std::string());
-    modul.arbeitstext2 = Wert(std::string());
+std::string ZahlAlsRoemisch(double zahl, int& status) {
     const double n = std::trunc(std::fabs(zahl));
-    modul.laufendeZahl = Wert(n);
     // Written this way round so that a NaN is refused too.
     if (!(n > 0 && n <= GroessteRoemischeZahl)) {
         status = KeineGueltigeZahl;
@@ -78,21 +72,13 @@ std::string ZahlAlsRoemisch(Roemerzahlen& modul, double zahl, int& status) {
             rest -= z.wert;
         }
     }
-    modul.laufendeZahl = Wert(rest);
-    modul.arbeitstext2 = Wert(zahlzeichen);
 
     // The additive form holds each pattern at most once.
     for (const Ersetzung& e : ersetzungen) {
         const std::size_t stelle = zahlzeichen.find(e.muster);
         if (stelle != std::string::npos) zahlzeichen.replace(stelle, e.muster.size(), e.ersatz);
     }
-    modul.arbeitstext1 = Wert(zahlzeichen);
     return zahlzeichen;
-}
-
-std::string ZahlAlsRoemisch(double zahl, int& status) {
-    Roemerzahlen modul;
-    return ZahlAlsRoemisch(modul, zahl, status);
 }
 
 std::optional<std::int16_t> RoemischAlsZahl(Roemerzahlen& modul, std::string_view text, int& status) {
@@ -100,9 +86,6 @@ std::optional<std::int16_t> RoemischAlsZahl(Roemerzahlen& modul, std::string_vie
     text = anfang == std::string_view::npos ? std::string_view()
                                             : text.substr(anfang, text.find_last_not_of(' ') - anfang + 1);
     const std::size_t n = ZeichenAnzahl(text);
-    modul.arbeitstext2 = Wert(std::string(text));
-    modul.laenge = Wert(static_cast<std::int32_t>(std::min<std::size_t>(n, std::numeric_limits<std::int32_t>::max())));
-    modul.laufendeZahl = Wert(std::int16_t{0});
     if (n > LaengsteRoemischeZahl) {
         status = KeineGueltigeZahl;
         return std::nullopt;
@@ -120,7 +103,6 @@ std::optional<std::int16_t> RoemischAlsZahl(Roemerzahlen& modul, std::string_vie
     for (modul.position = 1; modul.position <= static_cast<std::int16_t>(n); ++modul.position) {
         const auto i = static_cast<std::size_t>(modul.position);
         summe += beitrag(modul.zeichen[i], modul.zeichen[i - 1], modul.zeichen[i + 1]);
-        modul.laufendeZahl = Wert(static_cast<std::int16_t>(summe));
     }
     return static_cast<std::int16_t>(summe);
 }
@@ -128,18 +110,6 @@ std::optional<std::int16_t> RoemischAlsZahl(Roemerzahlen& modul, std::string_vie
 std::optional<std::int16_t> RoemischAlsZahl(std::string_view text, int& status) {
     Roemerzahlen modul;
     return RoemischAlsZahl(modul, text, status);
-}
-
-void Form1::DezimalZuRoemisch() {
-    // A text that is no number raises its error here, before Text1 or gesucht is written.
-    const double n = std::trunc(std::fabs(gegeben.alsZahl()));
-    Text1.setText(WertAlsText(Wert(n)));
-    gesucht = Wert(ZahlAlsRoemisch(roemerzahlen, n, Fehlerstatus));
-}
-
-void Form1::RoemischZuDezimal() {
-    // Reads Text1 itself; a text too long to evaluate leaves gesucht as it was.
-    if (const auto zahl = RoemischAlsZahl(roemerzahlen, Text1.Text(), Fehlerstatus)) gesucht = Wert(*zahl);
 }
 
 }  // namespace orva

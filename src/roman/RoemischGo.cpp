@@ -1,8 +1,23 @@
-// The Roman "GO" and the check that converts a result back.
+// The Roman "GO", its two conversions, and the check that converts a result back.
+#include <cmath>
+
+#include "roman/Roemerzahlen.h"
 #include "values/Fehler.h"
 #include "window/Form1.h"
 
 namespace orva {
+
+void Form1::DezimalZuRoemisch() {
+    // A text that is no number raises its error here, before Text1 or gesucht is written.
+    const double n = std::trunc(std::fabs(gegeben.alsZahl()));
+    Text1.setText(WertAlsText(Wert(n)));
+    gesucht = Wert(ZahlAlsRoemisch(n, Fehlerstatus));
+}
+
+void Form1::RoemischZuDezimal() {
+    // Reads Text1 itself; a text too long to evaluate leaves gesucht as it was.
+    if (const auto zahl = RoemischAlsZahl(roemerzahlen, Text1.Text(), Fehlerstatus)) gesucht = Wert(*zahl);
+}
 
 void Form1::ComRoem_Click() {
     // Arming the handler clears what an earlier click left.
@@ -26,10 +41,7 @@ void Form1::ComRoem_Click() {
     }
     // A routine's status 13 and a raised error 13 end in the same report; any other error ends
     // the click without one, keeping what was already done.
-    if (Fehlerstatus == KeineGueltigeZahl) {
-        dienste.meldungen.MsgBox("Bitte eine gültige Zahl eingeben", "Fehler13 - keine gültige Zahl eingegeben");
-        Text1.setText("1");
-    }
+    if (Fehlerstatus == KeineGueltigeZahl) MeldeKeineZahl();
 }
 
 void Form1::Pruefung_Click() {

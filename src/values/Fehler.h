@@ -6,9 +6,11 @@ namespace orva {
 
 // Numbered run-time errors; the numbers appear in the titles of the error messages.
 enum Fehlernummer : int {
-    Ueberlauf = 6,          // a number too large for the kind it has to take
-    IndexAusserhalb = 9,    // index outside a table
-    Typunvertraeglich = 13  // a text that is no number
+    Ueberlauf = 6,                     // a number too large for the kind it has to take
+    IndexAusserhalb = 9,               // index outside a table
+    DivisionDurchNull = 11,            // a number divided by zero
+    Typunvertraeglich = 13,            // a text that is no number
+    UngueltigerEigenschaftswert = 380  // a property set to a value it cannot take
 };
 
 class Fehler : public std::runtime_error {

@@ -41,7 +41,7 @@ Wert operator*(const Wert& a, const Wert& b) {
 Wert operator/(const Wert& a, const Wert& b) {
     const double x = a.alsZahl();
     const double y = b.alsZahl();
-    if (y == 0.0) throw Fehler(x == 0.0 ? Ueberlauf : 11);
+    if (y == 0.0) throw Fehler(x == 0.0 ? Ueberlauf : DivisionDurchNull);
     return Wert(pruefeBereich(x / y));
 }
 

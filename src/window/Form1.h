@@ -3,6 +3,7 @@
 #include <array>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "conversion/KommaStattPunkt.h"
@@ -18,6 +19,10 @@ struct Kategorie;
 // The program's one window: its controls, the form-level values and the event handlers.
 // Handlers are defined in the folder of their subsystem.
 class Form1 {
+    // Every control as it is built, the window's own first; declared before the controls so that it
+    // exists when they register.
+    std::vector<Steuerelement*> alle_;
+
 public:
     static constexpr int FaktorGroesse = 18;
 
@@ -25,26 +30,56 @@ public:
     Form1(const Form1&) = delete;
     Form1& operator=(const Form1&) = delete;
 
-    // The window itself (Caption) and its controls, in the window's own order;
-    // a control later in this order lies above an earlier one.
-    Steuerelement Fenster;
-    Steuerelement Pruefung, ComRoem, Combo3, Combo2, Combo1, Frame3, Label7, Label4, Frame2, Label8, Command5,
-        CommandProtdruck, Command1, Text1, Frame1, OptBin, OptRoem, OptTemp, OptKraft, OptArbeit, OptLeistung, OptDruck,
-        OptDichte, OptMassenStrom, OptVolStrom, OptVolumen, OptFlaeche, OptZeit, OptMasse, OptLaenge, Label9, Label6,
-        Label5, Label3, Label2, Label1;
+    // The window itself (Caption) and its controls, each built from its row of the layout.
+    Steuerelement Fenster{*this, "Form1"};
+    Steuerelement Pruefung{*this, "Pruefung"};
+    Steuerelement ComRoem{*this, "ComRoem"};
+    Steuerelement Combo3{*this, "Combo3"};
+    Steuerelement Combo2{*this, "Combo2"};
+    Steuerelement Combo1{*this, "Combo1"};
+    Steuerelement Frame3{*this, "Frame3"};
+    Steuerelement Label7{*this, "Label7"};
+    Steuerelement Label4{*this, "Label4"};
+    Steuerelement Frame2{*this, "Frame2"};
+    Steuerelement Label8{*this, "Label8"};
+    Steuerelement Command5{*this, "Command5"};
+    Steuerelement CommandProtdruck{*this, "CommandProtdruck"};
+    Steuerelement Command1{*this, "Command1"};
+    Steuerelement Text1{*this, "Text1"};
+    Steuerelement Frame1{*this, "Frame1"};
+    Steuerelement OptBin{*this, "OptBin"};
+    Steuerelement OptRoem{*this, "OptRoem"};
+    Steuerelement OptTemp{*this, "OptTemp"};
+    Steuerelement OptKraft{*this, "OptKraft"};
+    Steuerelement OptArbeit{*this, "OptArbeit"};
+    Steuerelement OptLeistung{*this, "OptLeistung"};
+    Steuerelement OptDruck{*this, "OptDruck"};
+    Steuerelement OptDichte{*this, "OptDichte"};
+    Steuerelement OptMassenStrom{*this, "OptMassenStrom"};
+    Steuerelement OptVolStrom{*this, "OptVolStrom"};
+    Steuerelement OptVolumen{*this, "OptVolumen"};
+    Steuerelement OptFlaeche{*this, "OptFlaeche"};
+    Steuerelement OptZeit{*this, "OptZeit"};
+    Steuerelement OptMasse{*this, "OptMasse"};
+    Steuerelement OptLaenge{*this, "OptLaenge"};
+    Steuerelement Label9{*this, "Label9"};
+    Steuerelement Label6{*this, "Label6"};
+    Steuerelement Label5{*this, "Label5"};
+    Steuerelement Label3{*this, "Label3"};
+    Steuerelement Label2{*this, "Label2"};
+    Steuerelement Label1{*this, "Label1"};
 
     // Form-level values.
     Wert gegeben, gesucht, Pruefwert;
     std::array<std::array<Wert, FaktorGroesse>, FaktorGroesse> Faktor{};  // [sought][given]
-    Wert Faktorwert;  // the factor of the last conversion, copied before the multiplication
-    std::string Versionstext;
-    int Fehlerstatus = 0;  // status a routine leaves for its caller (13)
+    int Fehlerstatus = 0;                                                 // status a routine leaves for its caller (13)
 
-    // Module-level state of the two modules of plain routines.
+    // Module-level working values of the two modules of plain routines.
     KommaStattPunkt kommaStattPunkt;
     Roemerzahlen roemerzahlen;
 
-    // Every control in the window's order, and lookup by name (nullptr if unknown).
+    // Every control in the window's order, which is also the stacking order, and lookup by name
+    // (nullptr if unknown).
     const std::vector<Steuerelement*>& Steuerelemente() const noexcept { return alle_; }
     Steuerelement* finde(std::string_view name);
     Steuerelement* Container(const Steuerelement& element);
@@ -58,11 +93,11 @@ public:
 
     // A mouse click; false if the control is hidden, disabled or covered by another.
     bool KannGeklicktWerden(const Steuerelement& element) const;
+    bool Klick(Steuerelement& element);
     // Whether the keyboard focus can rest on a control: one that takes a click, but no label or frame.
     bool KannFokusHalten(const Steuerelement& element) const;
     // The control that gets the first focus: the lowest tab index that can hold it.
     Steuerelement* ErsterFokus() const;
-    bool Klick(Steuerelement& element);
     // Picks an entry of a list: ListIndex becomes the index and Click is raised.
     void Waehle(Steuerelement& liste, int index);
     // The keyboard focus reaches a control by Tab or an arrow key.
@@ -75,13 +110,17 @@ public:
     // The window's close box.
     void Schliessen();
 
-    // Raised by the controls: Click of a list whose ListIndex was set.
-    void ListenKlick(Steuerelement& liste);
+    // Runs the handler the table of events gives a control's event; an event without a row runs nothing.
+    void Ausloesen(Steuerelement& element, Ereignis ereignis);
+    // KeyPress, whose handler may discard the character by setting its code to 0.
+    void AusloesenTaste(Steuerelement& element, int& KeyAscii);
     // Every property change, for a binding that shows the model.
     using Beobachter = std::function<void(Steuerelement&, Eigenschaft)>;
     void setzeBeobachter(Beobachter beobachter) { beobachter_ = std::move(beobachter); }
     const Beobachter& beobachter() const noexcept { return beobachter_; }
     void geaendert(Steuerelement& element, Eigenschaft eigenschaft);
+    // A control registers as it is built.
+    void Anmelden(Steuerelement& element) { alle_.push_back(&element); }
 
     // ---- event handlers ----
     void Form_Load();
@@ -94,6 +133,8 @@ public:
     void Text1_click();
     void ErsetzePunkt();
     void FormatiereErgebnis(int formatIndex);
+    // The report of a text that is no number, shared by both "GO" buttons.
+    void MeldeKeineZahl();
 
     void Combo1_Click();
     void Combo2_Click();
@@ -121,16 +162,15 @@ public:
 
     void CommandProtdruck_Click();
 
-    // The selected category, tested in the order of the buttons from top to bottom.
+    // The selected category, and the category of a button; nullptr for none.
     const Kategorie* GewaehlteKategorie() const;
+    const Kategorie* KategorieVon(const Steuerelement& option) const;
 
     Dienste dienste;
 
 private:
     void Einrichten(const Kategorie& kategorie);
-    void OptionsKlick(Steuerelement& option);
 
-    std::vector<Steuerelement*> alle_;
     Beobachter beobachter_;
     bool geladen_ = false;
     bool gezeigt_ = false;

@@ -30,9 +30,8 @@ void Form1::Form_Load() {
 }
 
 std::string Form1::VersionsNummer() {
-    Versionstext =
-        std::to_string(version::Major) + "." + std::to_string(version::Minor) + "." + std::to_string(version::Revision);
-    return Versionstext;
+    return std::to_string(version::Major) + "." + std::to_string(version::Minor) + "." +
+           std::to_string(version::Revision);
 }
 
 void Form1::Command5_Click() {

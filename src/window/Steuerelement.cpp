@@ -5,15 +5,18 @@
 #include "values/Fehler.h"
 #include "values/Utf8.h"
 #include "window/Form1.h"
+#include "window/Layout.h"
 
 namespace orva {
 
-Steuerelement::Steuerelement(Form1& form, Gestalt gestalt) : form_(form), gestalt_(std::move(gestalt)) {
+Steuerelement::Steuerelement(Form1& form, std::string_view name) : form_(form), gestalt_(GestaltVon(name)) {
     if (gestalt_.typ == Typ::Textfeld)
         text_ = gestalt_.anfangstext;
     else if (gestalt_.typ != Typ::Liste)
         caption_ = gestalt_.anfangstext;
     toolTip_ = gestalt_.toolTip;
+    visible_ = gestalt_.sichtbar;
+    form_.Anmelden(*this);
 }
 
 void Steuerelement::geaendert(Eigenschaft eigenschaft) { form_.geaendert(*this, eigenschaft); }
@@ -71,13 +74,13 @@ void Steuerelement::AddItem(std::string eintrag) {
 }
 
 void Steuerelement::setListIndex(int index) {
-    if (index < -1 || index >= ListCount()) throw Fehler(380);
+    if (index < -1 || index >= ListCount()) throw Fehler(UngueltigerEigenschaftswert);
     if (index == listIndex_) return;
     listIndex_ = index;
     text_ = index >= 0 ? eintraege_[static_cast<std::size_t>(index)] : std::string();
     geaendert(Eigenschaft::ListIndex);
     // The raised handler runs to its end before the assignment's caller goes on.
-    if (index >= 0) form_.ListenKlick(*this);
+    if (index >= 0) form_.Ausloesen(*this, Ereignis::Click);
 }
 
 void Steuerelement::tippeInListenfeld(std::string text) {

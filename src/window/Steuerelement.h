@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace orva {
@@ -13,6 +14,9 @@ class Form1;
 enum class Typ { Fenster, Rahmen, Beschriftung, Schaltflaeche, Liste, Textfeld, Optionsfeld };
 
 enum class Ausrichtung { Links, Rechts };
+
+// The events a control raises; the window's table of events says which handler each one runs.
+enum class Ereignis { Load, Click, KeyPress };
 
 // The properties a handler can change; the binding is told which one changed.
 enum class Eigenschaft { Caption, Text, SelStart, Visible, Enabled, Value, Eintraege, ListIndex, ToolTipText };
@@ -38,6 +42,7 @@ struct Gestalt {
     Schrift schrift;
     Ausrichtung ausrichtung = Ausrichtung::Links;
     std::optional<Farbe> backColor;  // none: the system's default colour
+    bool sichtbar;                   // Visible at start
     const char* anfangstext;         // Caption, or Text of the text box, at start
     const char* toolTip;
 };
@@ -45,7 +50,8 @@ struct Gestalt {
 // One control of the window with the properties the logic reads and writes.
 class Steuerelement {
 public:
-    Steuerelement(Form1& form, Gestalt gestalt);
+    // The control of this name in the window's layout, with its first looks.
+    Steuerelement(Form1& form, std::string_view name);
     Steuerelement(const Steuerelement&) = delete;
     Steuerelement& operator=(const Steuerelement&) = delete;
 
@@ -90,7 +96,7 @@ private:
     void geaendert(Eigenschaft eigenschaft);
 
     Form1& form_;
-    Gestalt gestalt_;
+    const Gestalt& gestalt_;
     std::string caption_;
     std::string text_;
     int selStart_ = 0;

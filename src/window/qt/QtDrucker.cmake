@@ -6,4 +6,4 @@ find_library(CUPS_LIBRARY cups REQUIRED)
 
 add_library(orva_qtdrucker STATIC ${CMAKE_CURRENT_LIST_DIR}/QtDrucker.cpp ${CMAKE_CURRENT_LIST_DIR}/QtDrucker.h)
 target_include_directories(orva_qtdrucker PRIVATE ${CUPS_INCLUDE_DIR})
-target_link_libraries(orva_qtdrucker PUBLIC orva_core Qt6::Gui Qt6::PrintSupport PRIVATE ${CUPS_LIBRARY})
+target_link_libraries(orva_qtdrucker PUBLIC orva_fenster Qt6::Gui Qt6::PrintSupport PRIVATE ${CUPS_LIBRARY})
