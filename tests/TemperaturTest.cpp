@@ -4,6 +4,7 @@
 
 #include <sstream>
 
+#include "Pruefhilfen.h"
 #include "Temperaturzellen.h"
 #include "values/Fehler.h"
 #include "window/Aufzeichnung.h"
@@ -42,12 +43,15 @@ TEST_P(Formel, RechnetInDerGeschriebenenReihenfolge) {
 }
 
 // Every off-diagonal cell at 0, at 100 and at the lowest value its given scale accepts.
-INSTANTIATE_TEST_SUITE_P(AlleZellen, Formel, testing::ValuesIn(AlleTemperaturzellen));
+INSTANTIATE_TEST_SUITE_P(AlleZellen, Formel, testing::ValuesIn(AlleTemperaturzellen), NachBeschreibung());
 
 struct Kopie {
     int skala;
     const char* text;
 };
+
+std::string Beschreibung(const Kopie& k) { return std::string(Skalenname(k.skala)) + " " + k.text; }
+void PrintTo(const Kopie& k, std::ostream* os) { *os << Skalenname(k.skala) << " \"" << k.text << '"'; }
 
 class Diagonale : public Temperatur, public testing::WithParamInterface<Kopie> {};
 
@@ -59,12 +63,16 @@ TEST_P(Diagonale, BehaeltDenGetipptenText) {
 
 INSTANTIATE_TEST_SUITE_P(AlleSkalen, Diagonale,
                          testing::Values(Kopie{C, "020"}, Kopie{K, "020"}, Kopie{F, "020"}, Kopie{R, "020"},
-                                         Kopie{Re, "020"}, Kopie{C, "-273,15"}, Kopie{K, "0"}, Kopie{R, "1.000"}));
+                                         Kopie{Re, "020"}, Kopie{C, "-273,15"}, Kopie{K, "0"}, Kopie{R, "1.000"}),
+                         NachBeschreibung());
 
 struct Grenze {
     int skala;
     const char* text;
 };
+
+std::string Beschreibung(const Grenze& g) { return std::string(Skalenname(g.skala)) + " " + g.text; }
+void PrintTo(const Grenze& g, std::ostream* os) { *os << Skalenname(g.skala) << " \"" << g.text << '"'; }
 
 class Nullpunkt : public Temperatur, public testing::WithParamInterface<Grenze> {};
 
@@ -85,7 +93,8 @@ TEST_P(Nullpunkt, WirdGemeldetStattUmgerechnet) {
 INSTANTIATE_TEST_SUITE_P(JedeSkala, Nullpunkt,
                          testing::Values(Grenze{C, "-273,16"}, Grenze{C, "-273,15000000001"}, Grenze{K, "-0,01"},
                                          Grenze{K, "-1E-300"}, Grenze{F, "-459,68"}, Grenze{R, "0"}, Grenze{R, "-0,01"},
-                                         Grenze{Re, "-218,52"}, Grenze{Re, "-1000"}));
+                                         Grenze{Re, "-218,52"}, Grenze{Re, "-1000"}),
+                         NachBeschreibung());
 
 TEST_F(Temperatur, TextOhneZahlIstFehler13AuchBeimKopieren) {
     for (int gesucht : {C, F}) {

@@ -3,6 +3,7 @@
 // factors (9/5 is 1.7999999523162842, 5/9 is 0.5555555820465088, 4/5 is 0.800000011920929,
 // 4/9 is 0.4444444477558136) and the offsets 273.15 and 459.67 in double precision.
 #include <ostream>
+#include <string>
 
 namespace orva {
 
@@ -14,8 +15,17 @@ struct Zelle {
     double erwartet;
 };
 
+inline const char* Skalenname(int skala) {
+    constexpr const char* namen[] = {"Celsius", "Kelvin", "Fahrenheit", "Rankine", "Reaumur"};
+    return skala >= C && skala <= Re ? namen[skala] : "keine";
+}
+
+inline std::string Beschreibung(const Zelle& z) {
+    return std::string(Skalenname(z.gegeben)) + " " + Skalenname(z.gesucht) + " " + z.text;
+}
+
 inline std::ostream& operator<<(std::ostream& os, const Zelle& z) {
-    return os << z.gegeben << " -> " << z.gesucht << " \"" << z.text << '"';
+    return os << Skalenname(z.gegeben) << " -> " << Skalenname(z.gesucht) << " \"" << z.text << '"';
 }
 
 // Every off-diagonal cell at 0, at 100 and at the lowest value its given scale accepts.

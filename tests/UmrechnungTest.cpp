@@ -27,6 +27,13 @@ struct Scheitert {
     int fehler;
 };
 
+std::string Beschreibung(const Scheitert& s) {
+    return WertBeschreibung(s.gesucht) + " Format" + std::to_string(s.format);
+}
+void PrintTo(const Scheitert& s, std::ostream* os) {
+    *os << WertBeschreibung(s.gesucht) << " in format " << s.format << " -> error " << s.fehler;
+}
+
 class FormatFehler : public FormatStufe, public testing::WithParamInterface<Scheitert> {};
 
 TEST_P(FormatFehler, LaesstDasErgebnisStehen) {
@@ -43,7 +50,8 @@ INSTANTIATE_TEST_SUITE_P(Tabelle, FormatFehler,
                                          Scheitert{-2147483648.51, 2, 6}, Scheitert{-2147483649.5, 2, 6},
                                          Scheitert{149598000000.0, 2, 6}, Scheitert{9.4605e15, 2, 6},
                                          Scheitert{1e300, 2, 6}, Scheitert{"abc", 2, 13}, Scheitert{"", 2, 13},
-                                         Scheitert{"1e309", 2, 6}));
+                                         Scheitert{"1e309", 2, 6}),
+                         NachBeschreibung());
 
 // ---- the unit "GO" ----
 

@@ -499,7 +499,10 @@ TEST_P(Zufallsweg, HaeltDieRegelnDesFensters) {
     for (const auto& [prompt, anzahl] : weg.meldungen()) std::printf("  %6ld x %s\n", anzahl, prompt.c_str());
 }
 
-INSTANTIATE_TEST_SUITE_P(Saaten, Zufallsweg, testing::ValuesIn(saaten()));
+INSTANTIATE_TEST_SUITE_P(Saaten, Zufallsweg, testing::ValuesIn(saaten()),
+                         [](const testing::TestParamInfo<std::uint64_t>& info) {
+                             return "Saat" + std::to_string(info.param);
+                         });
 
 }  // namespace
 }  // namespace orva

@@ -16,6 +16,8 @@ struct Benannt {
     const Kategorie* kategorie;
 };
 
+void PrintTo(const Benannt& b, std::ostream* os) { *os << b.name; }
+
 const Benannt mitFaktoren[] = {
     {"Laenge", &Laenge},
     {"Masse", &Masse},

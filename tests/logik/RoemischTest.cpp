@@ -5,6 +5,7 @@
 #include <limits>
 #include <string>
 
+#include "Pruefhilfen.h"
 #include "roman/Roemerzahlen.h"
 #include "values/Fehler.h"
 
@@ -15,6 +16,9 @@ struct Zahlzeichen {
     double zahl;
     const char* roemisch;
 };
+
+std::string Beschreibung(const Zahlzeichen& z) { return WertAlsText(Wert(z.zahl)); }
+void PrintTo(const Zahlzeichen& z, std::ostream* os) { *os << z.zahl << " -> \"" << z.roemisch << '"'; }
 
 class NachRoemisch : public testing::TestWithParam<Zahlzeichen> {};
 
@@ -32,7 +36,8 @@ INSTANTIATE_TEST_SUITE_P(
                     Zahlzeichen{444, "CDXLIV"}, Zahlzeichen{900, "CM"}, Zahlzeichen{1999, "MCMXCIX"},
                     Zahlzeichen{3888, "MMMDCCCLXXXVIII"}, Zahlzeichen{3999, "MMMCMXCIX"},
                     // the whole part of the magnitude counts
-                    Zahlzeichen{12.7, "XII"}, Zahlzeichen{-12, "XII"}, Zahlzeichen{3999.99, "MMMCMXCIX"}));
+                    Zahlzeichen{12.7, "XII"}, Zahlzeichen{-12, "XII"}, Zahlzeichen{3999.99, "MMMCMXCIX"}),
+    NachBeschreibung());
 
 TEST(NachRoemischAusserhalb, GibtStatus13UndLeeresZahlzeichen) {
     for (double zahl : {0.0, 0.5, -0.9, 4000.0, 4000.5, -4000.0, 1e300, std::numeric_limits<double>::infinity(),
@@ -47,6 +52,9 @@ struct Wertung {
     const char* text;
     int zahl;
 };
+
+std::string Beschreibung(const Wertung& w) { return w.text; }
+void PrintTo(const Wertung& w, std::ostream* os) { *os << '"' << w.text << "\" -> " << w.zahl; }
 
 class AusRoemisch : public testing::TestWithParam<Wertung> {};
 
@@ -71,7 +79,8 @@ INSTANTIATE_TEST_SUITE_P(
                     Wertung{"ÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄ", 0},
                     // only spaces at the ends are removed, and they do not count towards the length
                     Wertung{"  XIV  ", 14}, Wertung{"   ", 0}, Wertung{"X IV", 14},
-                    Wertung{" MMMMMMMMMMMMMMM ", 15000}));
+                    Wertung{" MMMMMMMMMMMMMMM ", 15000}),
+    NachBeschreibung());
 
 TEST(AusRoemischZuLang, WirdNichtAusgewertet) {
     for (const std::string& text :

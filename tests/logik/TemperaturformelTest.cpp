@@ -1,6 +1,7 @@
 // The temperature formula and the absolute-zero bound, without a window.
 #include <gtest/gtest.h>
 
+#include "Pruefhilfen.h"
 #include "Temperaturzellen.h"
 #include "catalogue/Temperaturformel.h"
 #include "values/Wert.h"
@@ -17,7 +18,7 @@ TEST_P(Formelzelle, RechnetInDerGeschriebenenReihenfolge) {
     EXPECT_EQ(Temperaturformel(z.gegeben, z.gesucht, t), z.erwartet);
 }
 
-INSTANTIATE_TEST_SUITE_P(AlleZellen, Formelzelle, testing::ValuesIn(AlleTemperaturzellen));
+INSTANTIATE_TEST_SUITE_P(AlleZellen, Formelzelle, testing::ValuesIn(AlleTemperaturzellen), NachBeschreibung());
 
 TEST(Nullpunkt, JedeSkalaHatIhreGrenze) {
     const struct {

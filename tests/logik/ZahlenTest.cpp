@@ -27,6 +27,9 @@ struct Gelesen {
     double zahl;
 };
 
+std::string Beschreibung(const Gelesen& g) { return g.text; }
+void PrintTo(const Gelesen& g, std::ostream* os) { *os << '"' << g.text << "\" -> " << g.zahl; }
+
 class TextAlsZahlGueltig : public testing::TestWithParam<Gelesen> {};
 
 TEST_P(TextAlsZahlGueltig, LiestDieNaechsteDoppelteGenauigkeit) {
@@ -58,31 +61,43 @@ INSTANTIATE_TEST_SUITE_P(
                     Gelesen{"9007199254740993,0000000000000000000001", 9007199254740994.0},
                     Gelesen{"9007199254740993," + Nullen900, 9007199254740992.0},
                     Gelesen{"9007199254740993," + Nullen900 + "1", 9007199254740994.0},
-                    Gelesen{"1" + Nullen900 + "e-900", 1}, Gelesen{"0," + Nullen900 + "1e901", 1}));
+                    Gelesen{"1" + Nullen900 + "e-900", 1}, Gelesen{"0," + Nullen900 + "1e901", 1}),
+    NachBeschreibung());
 
-class TextAlsZahlFehler : public testing::TestWithParam<std::pair<std::string, int>> {};
+struct Abgewiesen {
+    std::string text;
+    int fehler;
+};
+
+std::string Beschreibung(const Abgewiesen& a) { return a.text; }
+void PrintTo(const Abgewiesen& a, std::ostream* os) { *os << '"' << a.text << "\" -> error " << a.fehler; }
+
+class TextAlsZahlFehler : public testing::TestWithParam<Abgewiesen> {};
 
 TEST_P(TextAlsZahlFehler, MeldetDieNummer) {
-    EXPECT_EQ(Fehlernummer([&] { TextAlsZahl(GetParam().first); }), GetParam().second) << GetParam().first;
+    EXPECT_EQ(Fehlernummer([&] { TextAlsZahl(GetParam().text); }), GetParam().fehler);
 }
 
 INSTANTIATE_TEST_SUITE_P(KeineZahl, TextAlsZahlFehler,
-                         testing::Values(std::pair{"", 13}, std::pair{" ", 13}, std::pair{",", 13}, std::pair{".", 13},
-                                         std::pair{"1,2,3", 13}, std::pair{"1,2.3", 13}, std::pair{"abc", 13},
-                                         std::pair{"1a", 13}, std::pair{"inf", 13}, std::pair{"nan", 13},
-                                         std::pair{"Infinity", 13}, std::pair{"1-", 13}, std::pair{"(1)", 13},
-                                         std::pair{"1 €", 13}, std::pair{"1 2", 13}, std::pair{"- 1", 13},
-                                         std::pair{"+-1", 13}, std::pair{"1e", 13}, std::pair{"1e+", 13},
-                                         std::pair{"e5", 13}, std::pair{",e5", 13}, std::pair{"1e5,0", 13},
-                                         std::pair{"1e5.0", 13}, std::pair{"0x10", 13}, std::pair{"1,5,", 13},
-                                         std::pair{"1d5", 13}, std::pair{"\xef\xbc\x91", 13},
-                                         std::pair{"1e999 x", 13}));
+                         testing::Values(Abgewiesen{"", 13}, Abgewiesen{" ", 13}, Abgewiesen{",", 13},
+                                         Abgewiesen{".", 13}, Abgewiesen{"1,2,3", 13}, Abgewiesen{"1,2.3", 13},
+                                         Abgewiesen{"abc", 13}, Abgewiesen{"1a", 13}, Abgewiesen{"inf", 13},
+                                         Abgewiesen{"nan", 13}, Abgewiesen{"Infinity", 13}, Abgewiesen{"1-", 13},
+                                         Abgewiesen{"(1)", 13}, Abgewiesen{"1 €", 13}, Abgewiesen{"1 2", 13},
+                                         Abgewiesen{"- 1", 13}, Abgewiesen{"+-1", 13}, Abgewiesen{"1e", 13},
+                                         Abgewiesen{"1e+", 13}, Abgewiesen{"e5", 13}, Abgewiesen{",e5", 13},
+                                         Abgewiesen{"1e5,0", 13}, Abgewiesen{"1e5.0", 13}, Abgewiesen{"0x10", 13},
+                                         Abgewiesen{"1,5,", 13}, Abgewiesen{"1d5", 13}, Abgewiesen{"\xef\xbc\x91", 13},
+                                         Abgewiesen{"1e999 x", 13}),
+                         NachBeschreibung());
 
 INSTANTIATE_TEST_SUITE_P(AusserhalbDesBereichs, TextAlsZahlFehler,
-                         testing::Values(std::pair{"1e309", 6}, std::pair{"1E400", 6}, std::pair{"-1e999999999999", 6},
-                                         std::pair{"1,8e308", 6}, std::pair{"1,79769313486231581e308", 6},
-                                         std::pair{"1" + std::string(400, '0'), 6},
-                                         std::pair{"0,0001e999999999999999999999", 6}));
+                         testing::Values(Abgewiesen{"1e309", 6}, Abgewiesen{"1E400", 6},
+                                         Abgewiesen{"-1e999999999999", 6}, Abgewiesen{"1,8e308", 6},
+                                         Abgewiesen{"1,79769313486231581e308", 6},
+                                         Abgewiesen{"1" + std::string(400, '0'), 6},
+                                         Abgewiesen{"0,0001e999999999999999999999", 6}),
+                         NachBeschreibung());
 
 TEST(TextAlsZahl, LangeEingabenWerdenInEinemDurchgangGelesen) {
     const std::size_t n = 1 << 20;
@@ -101,6 +116,9 @@ struct Gezeigt {
     std::string text;
 };
 
+std::string Beschreibung(const Gezeigt& g) { return WertBeschreibung(g.wert); }
+void PrintTo(const Gezeigt& g, std::ostream* os) { *os << WertBeschreibung(g.wert) << " -> \"" << g.text << '"'; }
+
 class WertAlsTextTabelle : public testing::TestWithParam<Gezeigt> {};
 
 TEST_P(WertAlsTextTabelle, ZeigtDenText) { EXPECT_EQ(WertAlsText(GetParam().wert), GetParam().text); }
@@ -118,7 +136,8 @@ INSTANTIATE_TEST_SUITE_P(
                     Gezeigt{1.5e-10, "1,5E-10"}, Gezeigt{DBL_MAX, "1,79769313486232E+308"},
                     Gezeigt{-DBL_MAX, "-1,79769313486232E+308"}, Gezeigt{DBL_MIN, "2,2250738585072E-308"},
                     Gezeigt{std::numeric_limits<double>::denorm_min(), "4,94065645841247E-324"}, Gezeigt{0.0, "0"},
-                    Gezeigt{-0.0, "0"}));
+                    Gezeigt{-0.0, "0"}),
+    NachBeschreibung());
 
 INSTANTIATE_TEST_SUITE_P(Single, WertAlsTextTabelle,
                          testing::Values(Gezeigt{12345678.0f, "1,234568E+07"}, Gezeigt{9999999.0f, "9999999"},
@@ -127,7 +146,8 @@ INSTANTIATE_TEST_SUITE_P(Single, WertAlsTextTabelle,
                                          Gezeigt{2.5f, "2,5"}, Gezeigt{1e-4f, "0,0001"}, Gezeigt{1e-5f, "1E-05"},
                                          Gezeigt{-0.1f, "-0,1"}, Gezeigt{FLT_MAX, "3,402823E+38"},
                                          Gezeigt{std::numeric_limits<float>::denorm_min(), "1,401298E-45"},
-                                         Gezeigt{0.0f, "0"}));
+                                         Gezeigt{0.0f, "0"}),
+                         NachBeschreibung());
 
 // A number exactly halfway between two shown neighbours goes away from zero; one step of the
 // number's own precision below or above the tie it goes to the nearer neighbour.
@@ -150,7 +170,8 @@ INSTANTIATE_TEST_SUITE_P(MitteDouble, WertAlsTextTabelle,
                                          Gezeigt{Darunter(12345678901234.25), "12345678901234,2"},
                                          Gezeigt{-12345678901234.25, "-12345678901234,3"}, Gezeigt{2.5e15, "2,5E+15"},
                                          Gezeigt{1.000000000000005e16, "1,00000000000001E+16"},
-                                         Gezeigt{Darunter(1.000000000000005e16), "1E+16"}));
+                                         Gezeigt{Darunter(1.000000000000005e16), "1E+16"}),
+                         NachBeschreibung());
 
 INSTANTIATE_TEST_SUITE_P(MitteSingle, WertAlsTextTabelle,
                          testing::Values(Gezeigt{654322.25f, "654322,3"}, Gezeigt{Darunter(654322.25f), "654322,2"},
@@ -159,13 +180,15 @@ INSTANTIATE_TEST_SUITE_P(MitteSingle, WertAlsTextTabelle,
                                          Gezeigt{12345665.0f, "1,234567E+07"},
                                          Gezeigt{Darunter(12345665.0f), "1,234566E+07"},
                                          Gezeigt{Darueber(12345665.0f), "1,234567E+07"},
-                                         Gezeigt{0.0009765625f, "0,0009765625"}, Gezeigt{9999999.5f, "1E+07"}));
+                                         Gezeigt{0.0009765625f, "0,0009765625"}, Gezeigt{9999999.5f, "1E+07"}),
+                         NachBeschreibung());
 
 INSTANTIATE_TEST_SUITE_P(AndereArten, WertAlsTextTabelle,
                          testing::Values(Gezeigt{Wert(), ""}, Gezeigt{"", ""}, Gezeigt{"1.000,5 abc", "1.000,5 abc"},
                                          Gezeigt{std::int16_t{-32768}, "-32768"},
                                          Gezeigt{std::int32_t{2147483647}, "2147483647"},
-                                         Gezeigt{std::int32_t{-2147483647 - 1}, "-2147483648"}));
+                                         Gezeigt{std::int32_t{-2147483647 - 1}, "-2147483648"}),
+                         NachBeschreibung());
 
 // The C library's "%.*G" follows the same rule with "." and is an independent oracle.
 // printf rounds an exact tie to the even neighbour; the window rounds it away from zero, which is
@@ -230,6 +253,13 @@ struct Geformt {
     Art art;
 };
 
+std::string Beschreibung(const Geformt& g) {
+    return WertBeschreibung(g.gesucht) + " Format" + std::to_string(g.format);
+}
+void PrintTo(const Geformt& g, std::ostream* os) {
+    *os << WertBeschreibung(g.gesucht) << " in format " << g.format << " -> \"" << g.text << '"';
+}
+
 class FormatTabelle : public testing::TestWithParam<Geformt> {};
 
 TEST_P(FormatTabelle, FormtDasErgebnis) {
@@ -259,11 +289,13 @@ INSTANTIATE_TEST_SUITE_P(
                     Geformt{2.5, 5, "2,5000", Art::String}, Geformt{EinDrittel, 6, "0,33333333", Art::String},
                     Geformt{3280.84, 6, "3.280,84000000", Art::String},
                     Geformt{149598000000.0, 6, "149.598.000.000,00000000", Art::String},
-                    Geformt{2.5, 6, "2,50000000", Art::String}));
+                    Geformt{2.5, 6, "2,50000000", Art::String}),
+    NachBeschreibung());
 
 INSTANTIATE_TEST_SUITE_P(UnbekannterIndex, FormatTabelle,
                          testing::Values(Geformt{EinDrittel, -1, "0,333333333333333", Art::Double},
-                                         Geformt{2.5, 7, "2,5", Art::Double}, Geformt{"abc", -1, "abc", Art::String}));
+                                         Geformt{2.5, 7, "2,5", Art::Double}, Geformt{"abc", -1, "abc", Art::String}),
+                         NachBeschreibung());
 
 INSTANTIATE_TEST_SUITE_P(Single, FormatTabelle,
                          testing::Values(Geformt{12345678.0, 1, "1,234568E+07", Art::Single},
@@ -275,7 +307,8 @@ INSTANTIATE_TEST_SUITE_P(Single, FormatTabelle,
                                          Geformt{1e-50, 1, "0", Art::Single},
                                          Geformt{1e-45, 1, "1,401298E-45", Art::Single},
                                          Geformt{Wert(), 1, "0", Art::Single}, Geformt{"2,5", 1, "2,5", Art::Single},
-                                         Geformt{std::int32_t{16777217}, 1, "1,677722E+07", Art::Single}));
+                                         Geformt{std::int32_t{16777217}, 1, "1,677722E+07", Art::Single}),
+                         NachBeschreibung());
 
 // Half to even, the limits of 32 bits, groups and signs.
 INSTANTIATE_TEST_SUITE_P(
@@ -289,7 +322,8 @@ INSTANTIATE_TEST_SUITE_P(
                     Geformt{2147483646.5, 2, "2.147.483.646", Art::String},
                     Geformt{-2147483648.5, 2, "-2.147.483.648", Art::String},
                     Geformt{"3.281,5", 2, "3.282", Art::String}, Geformt{Wert(), 2, "", Art::String},
-                    Geformt{std::int16_t{-32768}, 2, "-32.768", Art::String}, Geformt{1.5f, 2, "2", Art::String}));
+                    Geformt{std::int16_t{-32768}, 2, "-32.768", Art::String}, Geformt{1.5f, 2, "2", Art::String}),
+    NachBeschreibung());
 
 // Rounding works on the 15-digit decimal form, a half away from zero.
 INSTANTIATE_TEST_SUITE_P(
@@ -312,7 +346,8 @@ INSTANTIATE_TEST_SUITE_P(
                     Geformt{std::int32_t{1234567}, 4, "1.234.567,00", Art::String},
                     Geformt{3280.84f, 6, "3.280,84008789", Art::String}, Geformt{"1.234,5", 4, "1.234,50", Art::String},
                     Geformt{"abc", 5, "abc", Art::String}, Geformt{"", 3, "", Art::String},
-                    Geformt{"1e400", 3, "1e400", Art::String}, Geformt{Wert(), 3, "", Art::String}));
+                    Geformt{"1e400", 3, "1e400", Art::String}, Geformt{Wert(), 3, "", Art::String}),
+    NachBeschreibung());
 
 TEST(Nachkommastellen, GrosseZahlenBekommenAlleStellen) {
     const Wert text = FormatiereWert(-DBL_MAX, 3);
