@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -117,55 +118,99 @@ private:
         return e;
     }
 
-    void befehl(const std::vector<Wort>& w) {
-        const std::string& b = w[0].text;
-        const std::size_t n = w.size();
-        if (form_.Beendet()) return fehler("the program has ended");
-        try {
-            if (b == "click" && n == 2) return klick(w[1].text);
-            if (b == "pick" && n == 3) return waehle(w[1].text, w[2].text);
-            if (b == "edit" && n == 3 && w[2].zitiert) return bearbeite(w[1].text, w[2].text);
-            if (b == "type" && n == 2 && w[1].zitiert) {
-                for (int code : ZeichenCodes(w[1].text)) form_.Taste(code);
-                return;
-            }
-            if (b == "key" && n == 2) {
-                auto code = ganzzahl(w[1].text);
-                if (!code || *code < 0 || *code > 0x10FFFF) return fehler("bad key code " + w[1].text);
-                return form_.Taste(*code);
-            }
-            if (b == "caret" && n == 2) {
-                auto stelle = ganzzahl(w[1].text);
-                const auto laenge = static_cast<int>(ZeichenAnzahl(form_.Text1.Text()));
-                if (!stelle || *stelle < 0 || *stelle > laenge) return fehler("caret out of range " + w[1].text);
-                return form_.Text1.setSelStart(*stelle);
-            }
-            if (b == "paste" && n == 2 && w[1].zitiert) return form_.Einfuegen(w[1].text);
-            if (b == "focus" && n == 2) return fokus(w[1].text);
-            if (b == "close" && n == 1) return form_.Schliessen();
-            if (b == "show" && n == 1) {
-                if (form_.Gezeigt()) return fehler("the window is shown already");
-                return form_.Zeigen();
-            }
-            if (b == "show" && n == 2) return zeige(w[1].text);
-            if (b == "state" && n == 1) return zustand();
-            if (b == "printer" && n >= 2) return drucker(w);
-            if (b == "clock" && n == 3 && w[1].zitiert && w[2].zitiert) return dienste_.setzeUhr(w[1].text, w[2].text);
-            if (b == "load") return fehler("load must be the first command");
-        } catch (const Fehler& e) {
-            // A handler must never let an error escape; the driver reports it if one does.
-            return fehler("unhandled error " + std::to_string(e.Nummer()));
-        }
-        fehler("unknown command " + b);
+    // One row per command: its name, how many words it takes with its own (most: 0 for any number), which
+    // of them must be quoted, and what it does. A line that fits no row is an unknown command.
+    struct Befehl {
+        std::string_view name;
+        std::size_t mindestens, hoechstens;
+        unsigned zitiert;  // bit i: word i is quoted
+        void (Sitzung::*ausfuehren)(const std::vector<Wort>&);
+    };
+
+    static std::span<const Befehl> Befehle() {
+        // clang-format off
+        static constexpr Befehl befehle[] = {
+            {"click",   2, 2, 0b000, &Sitzung::klick},
+            {"pick",    3, 3, 0b000, &Sitzung::waehle},
+            {"edit",    3, 3, 0b100, &Sitzung::bearbeite},
+            {"type",    2, 2, 0b010, &Sitzung::tippe},
+            {"key",     2, 2, 0b000, &Sitzung::taste},
+            {"caret",   2, 2, 0b000, &Sitzung::caret},
+            {"paste",   2, 2, 0b010, &Sitzung::einfuegen},
+            {"focus",   2, 2, 0b000, &Sitzung::fokus},
+            {"close",   1, 1, 0b000, &Sitzung::schliesse},
+            {"show",    1, 1, 0b000, &Sitzung::zeigeFenster},
+            {"show",    2, 2, 0b000, &Sitzung::zeige},
+            {"state",   1, 1, 0b000, &Sitzung::zustand},
+            {"printer", 2, 0, 0b000, &Sitzung::drucker},
+            {"clock",   3, 3, 0b110, &Sitzung::uhr},
+            {"load",    1, 0, 0b000, &Sitzung::laden},
+        };
+        // clang-format on
+        return befehle;
     }
 
-    void klick(const std::string& name) {
+    static bool passt(const Befehl& befehl, const std::vector<Wort>& w) {
+        if (w[0].text != befehl.name || w.size() < befehl.mindestens) return false;
+        if (befehl.hoechstens != 0 && w.size() > befehl.hoechstens) return false;
+        for (std::size_t i = 1; i < w.size(); ++i)
+            if ((befehl.zitiert >> i & 1u) && !w[i].zitiert) return false;
+        return true;
+    }
+
+    void befehl(const std::vector<Wort>& w) {
+        if (form_.Beendet()) return fehler("the program has ended");
+        for (const Befehl& b : Befehle()) {
+            if (!passt(b, w)) continue;
+            try {
+                (this->*b.ausfuehren)(w);
+            } catch (const Fehler& e) {
+                // A handler must never let an error escape; the driver reports it if one does.
+                fehler("unhandled error " + std::to_string(e.Nummer()));
+            }
+            return;
+        }
+        fehler("unknown command " + w[0].text);
+    }
+
+    void tippe(const std::vector<Wort>& w) {
+        for (int code : ZeichenCodes(w[1].text)) form_.Taste(code);
+    }
+
+    void taste(const std::vector<Wort>& w) {
+        auto code = ganzzahl(w[1].text);
+        if (!code || *code < 0 || *code > 0x10FFFF) return fehler("bad key code " + w[1].text);
+        form_.Taste(*code);
+    }
+
+    void caret(const std::vector<Wort>& w) {
+        auto stelle = ganzzahl(w[1].text);
+        const auto laenge = static_cast<int>(ZeichenAnzahl(form_.Text1.Text()));
+        if (!stelle || *stelle < 0 || *stelle > laenge) return fehler("caret out of range " + w[1].text);
+        form_.Text1.setSelStart(*stelle);
+    }
+
+    void einfuegen(const std::vector<Wort>& w) { form_.Einfuegen(w[1].text); }
+    void schliesse(const std::vector<Wort>&) { form_.Schliessen(); }
+
+    void zeigeFenster(const std::vector<Wort>&) {
+        if (form_.Gezeigt()) return fehler("the window is shown already");
+        form_.Zeigen();
+    }
+
+    void uhr(const std::vector<Wort>& w) { dienste_.setzeUhr(w[1].text, w[2].text); }
+    void laden(const std::vector<Wort>&) { fehler("load must be the first command"); }
+
+    void klick(const std::vector<Wort>& w) {
+        const std::string& name = w[1].text;
         Steuerelement* e = element(name);
         if (!e) return;
         if (e == &form_.Fenster || !form_.Klick(*e)) fehler(name + " cannot be clicked");
     }
 
-    void waehle(const std::string& name, const std::string& index) {
+    void waehle(const std::vector<Wort>& w) {
+        const std::string& name = w[1].text;
+        const std::string& index = w[2].text;
         Steuerelement* e = element(name);
         if (!e) return;
         if (e->typ() != Typ::Liste) return fehler(name + " is no list");
@@ -175,7 +220,9 @@ private:
         form_.Waehle(*e, *i);
     }
 
-    void bearbeite(const std::string& name, const std::string& text) {
+    void bearbeite(const std::vector<Wort>& w) {
+        const std::string& name = w[1].text;
+        const std::string& text = w[2].text;
         Steuerelement* e = element(name);
         if (!e) return;
         if (e->typ() != Typ::Liste) return fehler(name + " is no list");
@@ -183,7 +230,8 @@ private:
         e->tippeInListenfeld(text);
     }
 
-    void fokus(const std::string& name) {
+    void fokus(const std::vector<Wort>& w) {
+        const std::string& name = w[1].text;
         Steuerelement* e = element(name);
         if (!e) return;
         if (!form_.KannFokusHalten(*e)) return fehler(name + " cannot take the focus");
@@ -206,12 +254,14 @@ private:
         fehler("unknown printer state");
     }
 
-    void zustand() {
+    void zustand(const std::vector<Wort>&) {
         for (Steuerelement* e : form_.Steuerelemente()) zeige(e->Name());
         zeige("gegeben");
         zeige("gesucht");
         zeige("Pruefwert");
     }
+
+    void zeige(const std::vector<Wort>& w) { zeige(w[1].text); }
 
     void zeige(const std::string& ziel) {
         if (ziel == "gegeben") return wert(ziel, form_.gegeben);
