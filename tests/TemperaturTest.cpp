@@ -45,15 +45,16 @@ TEST_P(Formel, RechnetInDerGeschriebenenReihenfolge) {
 // Every off-diagonal cell at 0, at 100 and at the lowest value its given scale accepts.
 INSTANTIATE_TEST_SUITE_P(AlleZellen, Formel, testing::ValuesIn(AlleTemperaturzellen), NachBeschreibung());
 
-struct Kopie {
+// A text typed on a scale.
+struct Eingabe {
     int skala;
     const char* text;
 };
 
-std::string Beschreibung(const Kopie& k) { return std::string(Skalenname(k.skala)) + " " + k.text; }
-void PrintTo(const Kopie& k, std::ostream* os) { *os << Skalenname(k.skala) << " \"" << k.text << '"'; }
+std::string Beschreibung(const Eingabe& e) { return std::string(Skalenname(e.skala)) + " " + e.text; }
+void PrintTo(const Eingabe& e, std::ostream* os) { *os << Skalenname(e.skala) << " \"" << e.text << '"'; }
 
-class Diagonale : public Temperatur, public testing::WithParamInterface<Kopie> {};
+class Diagonale : public Temperatur, public testing::WithParamInterface<Eingabe> {};
 
 TEST_P(Diagonale, BehaeltDenGetipptenText) {
     wandle(GetParam().skala, GetParam().skala, GetParam().text);
@@ -62,19 +63,12 @@ TEST_P(Diagonale, BehaeltDenGetipptenText) {
 }
 
 INSTANTIATE_TEST_SUITE_P(AlleSkalen, Diagonale,
-                         testing::Values(Kopie{C, "020"}, Kopie{K, "020"}, Kopie{F, "020"}, Kopie{R, "020"},
-                                         Kopie{Re, "020"}, Kopie{C, "-273,15"}, Kopie{K, "0"}, Kopie{R, "1.000"}),
+                         testing::Values(Eingabe{C, "020"}, Eingabe{K, "020"}, Eingabe{F, "020"}, Eingabe{R, "020"},
+                                         Eingabe{Re, "020"}, Eingabe{C, "-273,15"}, Eingabe{K, "0"},
+                                         Eingabe{R, "1.000"}),
                          NachBeschreibung());
 
-struct Grenze {
-    int skala;
-    const char* text;
-};
-
-std::string Beschreibung(const Grenze& g) { return std::string(Skalenname(g.skala)) + " " + g.text; }
-void PrintTo(const Grenze& g, std::ostream* os) { *os << Skalenname(g.skala) << " \"" << g.text << '"'; }
-
-class Nullpunkt : public Temperatur, public testing::WithParamInterface<Grenze> {};
+class Nullpunkt : public Temperatur, public testing::WithParamInterface<Eingabe> {};
 
 TEST_P(Nullpunkt, WirdGemeldetStattUmgerechnet) {
     // Also a scale converted to itself is refused first.
@@ -91,9 +85,9 @@ TEST_P(Nullpunkt, WirdGemeldetStattUmgerechnet) {
 
 // Just below each bound; Rankine refuses its bound itself, and the Réaumur bound is one step above -218.52.
 INSTANTIATE_TEST_SUITE_P(JedeSkala, Nullpunkt,
-                         testing::Values(Grenze{C, "-273,16"}, Grenze{C, "-273,15000000001"}, Grenze{K, "-0,01"},
-                                         Grenze{K, "-1E-300"}, Grenze{F, "-459,68"}, Grenze{R, "0"}, Grenze{R, "-0,01"},
-                                         Grenze{Re, "-218,52"}, Grenze{Re, "-1000"}),
+                         testing::Values(Eingabe{C, "-273,16"}, Eingabe{C, "-273,15000000001"}, Eingabe{K, "-0,01"},
+                                         Eingabe{K, "-1E-300"}, Eingabe{F, "-459,68"}, Eingabe{R, "0"},
+                                         Eingabe{R, "-0,01"}, Eingabe{Re, "-218,52"}, Eingabe{Re, "-1000"}),
                          NachBeschreibung());
 
 TEST_F(Temperatur, TextOhneZahlIstFehler13AuchBeimKopieren) {
