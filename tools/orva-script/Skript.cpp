@@ -191,15 +191,15 @@ private:
     }
 
     void einfuegen(const std::vector<Wort>& w) { form_.Einfuegen(w[1].text); }
-    void schliesse(const std::vector<Wort>&) { form_.Schliessen(); }
+    void schliesse(const std::vector<Wort>& /*woerter*/) { form_.Schliessen(); }
 
-    void zeigeFenster(const std::vector<Wort>&) {
+    void zeigeFenster(const std::vector<Wort>& /*woerter*/) {
         if (form_.Gezeigt()) return fehler("the window is shown already");
         form_.Zeigen();
     }
 
     void uhr(const std::vector<Wort>& w) { dienste_.setzeUhr(w[1].text, w[2].text); }
-    void laden(const std::vector<Wort>&) { fehler("load must be the first command"); }
+    void laden(const std::vector<Wort>& /*woerter*/) { fehler("load must be the first command"); }
 
     void klick(const std::vector<Wort>& w) {
         const std::string& name = w[1].text;
@@ -254,7 +254,7 @@ private:
         fehler("unknown printer state");
     }
 
-    void zustand(const std::vector<Wort>&) {
+    void zustand(const std::vector<Wort>& /*woerter*/) {
         for (Steuerelement* e : form_.Steuerelemente()) zeige(e->Name());
         zeige("gegeben");
         zeige("gesucht");
