@@ -21,6 +21,7 @@
 
 #include "window/Aufzeichnung.h"
 #include "window/Form1.h"
+#include "window/qt/Einpassen.h"
 #include "window/qt/QtDienste.h"
 #include "window/qt/QtFenster.h"
 
@@ -265,14 +266,22 @@ TEST_F(Fenster, TabFolgeNachTabIndexMitDerGruppeAlsEinemHalt) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
     EXPECT_EQ(fokus(), &form_.Command5);
     EXPECT_EQ(klicks(form_.OptDruck), 0);
-    // Shown again, the Roman GO and the check button take their places in the order.
+    // Shown again, the Roman GO takes its place in the order; the check button, shown under Command1, takes none,
+    // as it takes no click there.
     form_.ComRoem.setVisible(true);
     form_.Pruefung.setVisible(true);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    EXPECT_EQ(fokus(), &form_.Pruefung);
+    EXPECT_EQ(fokus(), &form_.OptDruck);
     w(form_.Command1)->setFocus(Qt::TabFocusReason);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     EXPECT_EQ(fokus(), &form_.ComRoem);
+    // Uncovered, it is a stop again.
+    form_.Command1.setVisible(false);
+    w(form_.Command5)->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(fokus(), &form_.Pruefung);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(fokus(), &form_.OptDruck);
 }
 
 TEST_F(Fenster, TabAufEineNichtGewaehlteOptionWaehltSieUndKlickt) {
@@ -417,8 +426,9 @@ TEST_F(Fenster, Command1LiegtUeberPruefung) {
 TEST_F(Fenster, GeometrieSchriftenFarbenUndTipsWieImModell) {
     const double dpi = fenster_->screen()->logicalDotsPerInch();
     ASSERT_EQ(dpi, 96.0) << "the offscreen platform has 96 dots per inch";
-    // 1440 twips are one inch: 15 twips to the pixel here.
-    EXPECT_EQ(fenster_->size(), QSize(560, 424));
+    // 1440 twips are one inch: 15 twips to the pixel here. The lists reach one pixel beyond the client area's
+    // right edge, and the window grows by that much.
+    EXPECT_EQ(fenster_->size(), QSize(561, 424));
     EXPECT_EQ(fenster_->minimumSize(), fenster_->maximumSize());
     for (Steuerelement* e : form_.Steuerelemente()) {
         SCOPED_TRACE(e->Name());
@@ -428,10 +438,13 @@ TEST_F(Fenster, GeometrieSchriftenFarbenUndTipsWieImModell) {
                                             orva::zuPixeln(g.width, dpi), orva::zuPixeln(g.height, dpi)));
         QWidget* eltern = g.container ? w(*form_.finde(g.container)) : fenster_.get();
         EXPECT_EQ(widget->parentWidget(), eltern);
+        EXPECT_TRUE(eltern->rect().contains(widget->geometry()));
         EXPECT_EQ(widget->toolTip().toStdString(), e->ToolTipText());
         EXPECT_EQ(widget->font().families().value(0).toStdString(), g.schrift.name);
         EXPECT_TRUE(widget->font().families().contains("Liberation Sans"));
-        EXPECT_DOUBLE_EQ(widget->font().pointSizeF(), g.schrift.groesse);
+        // A font shrinks only where the text needs it.
+        EXPECT_LE(widget->font().pointSizeF(), g.schrift.groesse);
+        EXPECT_GE(widget->font().pointSizeF(), orva::Mindestgroesse);
         EXPECT_EQ(widget->font().bold(), g.schrift.fett);
         EXPECT_EQ(widget->palette().color(QPalette::Base) == QColor(255, 255, 192), g.backColor.has_value());
         if (auto* label = qobject_cast<QLabel*>(widget)) {
@@ -474,7 +487,7 @@ TEST_F(Fenster, NamenFuerBildschirmleserUndDasErgebnisIstMarkierbar) {
     EXPECT_EQ(w(form_.Combo2)->accessibleName(), "gesuchte Maßeinheit");
     EXPECT_EQ(w(form_.Text1)->accessibleName(), "Ausgangswert");
     EXPECT_EQ(w(form_.Combo3)->accessibleName(), "Ausgabeformat");
-    EXPECT_EQ(w(form_.Label7)->accessibleName(), "Ergebnis");
+    EXPECT_EQ(w(form_.Label7)->accessibleDescription(), "Ergebnis");
     auto* ergebnis = w<QLabel>(form_.Label7);
     EXPECT_TRUE(ergebnis->textInteractionFlags() & Qt::TextSelectableByMouse);
     form_.Label7.setCaption("0,333333333333333");

@@ -14,6 +14,7 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(orva::versionsdatensatz::Produkt);
     QApplication::setApplicationVersion(orva::version::Text);
     QGuiApplication::setDesktopFileName(orva::versionsdatensatz::DesktopId);
+    orva::ladeDeutscheQtTexte(anwendung);
 
     orva::QtMeldungen meldungen;
     orva::QtProgrammende ende;
