@@ -19,6 +19,7 @@
 #include <memory>
 #include <sstream>
 
+#include "MeldungSchliesser.h"
 #include "window/Aufzeichnung.h"
 #include "window/Form1.h"
 #include "window/qt/Einpassen.h"
@@ -29,33 +30,6 @@ namespace {
 
 using orva::Eigenschaft;
 using orva::Steuerelement;
-
-// Clicks "OK" in every message box as soon as it is open and keeps what it showed.
-class MeldungSchliesser {
-public:
-    struct Meldung {
-        QString titel, text;
-        QMessageBox::Icon symbol;
-        int knoepfe;
-        QMessageBox::StandardButton knopf;
-    };
-
-    MeldungSchliesser() {
-        timer_.callOnTimeout([this] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!box) return;
-            meldungen.push_back({box->windowTitle(), box->text(), box->icon(), static_cast<int>(box->buttons().size()),
-                                 box->standardButton(box->buttons().value(0))});
-            box->button(QMessageBox::Ok)->click();
-        });
-        timer_.start(10);
-    }
-
-    std::vector<Meldung> meldungen;
-
-private:
-    QTimer timer_;
-};
 
 // A window on recording services; every property change the model reports is counted on its way to the binding.
 class Fenster : public testing::Test {
@@ -501,6 +475,10 @@ TEST_F(Fenster, NamenFuerBildschirmleserUndDasErgebnisIstMarkierbar) {
 class EchteMeldung : public Fenster {
 protected:
     EchteMeldung() : Fenster(&meldungen_) {}
+    void SetUp() override {
+        Fenster::SetUp();
+        meldungen_.zeigeUeber(fenster_.get());
+    }
     orva::QtMeldungen meldungen_;
 };
 

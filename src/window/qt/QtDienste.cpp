@@ -22,7 +22,7 @@ int titelleistenbreite(const QString& titel) {
 }
 
 void QtMeldungen::MsgBox(std::string_view prompt, std::string_view titel) {
-    QWidget* fenster = QApplication::activeWindow();
+    QWidget* fenster = fenster_ ? fenster_ : QApplication::activeWindow();
     const QString ueberschrift = qs(titel.empty() ? Anwendungstitel : titel);
     QMessageBox box(QMessageBox::NoIcon, ueberschrift, qs(prompt), QMessageBox::Ok, fenster);
     box.setTextFormat(Qt::PlainText);

@@ -5,6 +5,7 @@
 #include "window/Dienste.h"
 
 class QCoreApplication;
+class QWidget;
 
 namespace orva {
 
@@ -13,6 +14,11 @@ namespace orva {
 class QtMeldungen : public Meldungen {
 public:
     void MsgBox(std::string_view prompt, std::string_view titel) override;
+    // The window the boxes belong to, centred over it and in its font; without one, the active window.
+    void zeigeUeber(QWidget* fenster) { fenster_ = fenster; }
+
+private:
+    QWidget* fenster_ = nullptr;
 };
 
 // Leaves the application's event loop; the window is closed by the binding.

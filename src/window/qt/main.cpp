@@ -23,5 +23,6 @@ int main(int argc, char* argv[]) {
     orva::SystemUhr uhr;
     orva::Form1 form({meldungen, ende, drucker, zeiger, uhr});
     orva::QtFenster fenster(form);
+    meldungen.zeigeUeber(&fenster);
     return QApplication::exec();
 }
