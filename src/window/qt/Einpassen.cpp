@@ -87,12 +87,10 @@ void Beschriftung::zeigeText(const QString& text) {
     setText(text);
     passeEin();
     // Announced also when the text stays: the model wrote it anew, as after a second GO with the same result.
-    if (QAccessible::isActive()) {
-        QAccessibleEvent name(this, QAccessible::NameChanged);
-        QAccessible::updateAccessibility(&name);
-        QAccessibleTextUpdateEvent aenderung(this, 0, vorher, text);
-        QAccessible::updateAccessibility(&aenderung);
-    }
+    QAccessibleEvent name(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&name);
+    QAccessibleTextUpdateEvent aenderung(this, 0, vorher, text);
+    QAccessible::updateAccessibility(&aenderung);
 }
 
 void Beschriftung::passeEin() {

@@ -235,8 +235,14 @@ void QtFenster::baue() {
     setWindowIcon(QIcon(QPixmap(orva_xpm)));
 
     // Frames first: they hold other controls, wherever they stand in the window's order.
-    for (Steuerelement* e : form_.Steuerelemente())
-        if (e->typ() == Typ::Rahmen) verbinde(*e, new Rahmen(qs(e->Caption()), this));
+    for (Steuerelement* e : form_.Steuerelemente()) {
+        if (e->typ() != Typ::Rahmen) continue;
+        auto* rahmen = new Rahmen(this);
+        // Titled only once built: a title set while the frame is still a bare QGroupBox would fix Qt's plain
+        // accessibility interface for it, without the reading order.
+        rahmen->setTitle(qs(e->Caption()));
+        verbinde(*e, rahmen);
+    }
 
     for (Steuerelement* e : form_.Steuerelemente()) {
         const Gestalt& g = e->gestalt();
