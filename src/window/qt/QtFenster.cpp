@@ -325,6 +325,15 @@ void QtFenster::baue() {
                     form_.Klick(*e);
                     nachAktion();
                 });
+                // A screen reader's "Toggle" checks the button without a click; the model hears it as one. A
+                // click checks it between pressed and released, and raises its own.
+                connect(knopf, &QRadioButton::pressed, this, [this, e] { gedrueckt_ = e; });
+                connect(knopf, &QRadioButton::released, this, [this] { gedrueckt_ = nullptr; });
+                connect(knopf, &QRadioButton::toggled, this, [this, e](bool an) {
+                    if (!an || gedrueckt_ == e || e->Value()) return;
+                    form_.Klick(*e);
+                    nachAktion();
+                });
                 optionen_.push_back(e);
                 verbinde(*e, knopf);
                 zeigeWert(*e, knopf);

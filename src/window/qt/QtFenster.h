@@ -62,6 +62,7 @@ private:
     std::vector<Steuerelement*> optionen_;       // the category buttons from top to bottom
     std::vector<Steuerelement*> bedienbar_;      // the controls whose widgets take the keyboard focus at all
     const Steuerelement* uebernimmt_ = nullptr;  // the control whose widget state is being copied into the model
+    const Steuerelement* gedrueckt_ = nullptr;   // the option button held down by mouse or Space
 };
 
 }  // namespace orva
