@@ -153,8 +153,10 @@ TEST_F(Textpassung, JedeKategorieJedeEinheitJedesFormat) {
                     for (const std::string& wert : werte) {
                         form_.Waehle(form_.Combo3, format);
                         rechne(wert);
-                        pruefe(form_.Label7, name + " " + wert + " from " + form_.Combo1.List(i) + " to " +
-                                                 form_.Combo2.List(j) + " in format " + std::to_string(format));
+                        std::string fall = name;
+                        fall.append(" ").append(wert).append(" from ").append(form_.Combo1.List(i));
+                        fall.append(" to ").append(form_.Combo2.List(j)).append(" in format ");
+                        pruefe(form_.Label7, fall + std::to_string(format));
                     }
                 }
             }
@@ -226,7 +228,8 @@ TEST_F(Textpassung, JedeMeldungZeigtIhrenTitelGanz) {
     const QFont fensterschrift = fenster_->font();
     QFont titelschrift = QFontDatabase::systemFont(QFontDatabase::TitleFont);
     titelschrift.setBold(true);
-    for (const auto& [prompt, titel] : sammler_.meldungen) {
+    for (const auto& meldung : sammler_.meldungen) {
+        const std::string& prompt = meldung.first;
         int geprueft = 0;
         MeldungSchliesser schliesser([&](QMessageBox& box) {
             ++geprueft;
@@ -244,7 +247,7 @@ TEST_F(Textpassung, JedeMeldungZeigtIhrenTitelGanz) {
                     << prompt;
             }
         });
-        meldungen.MsgBox(prompt, titel);
+        meldungen.MsgBox(prompt, meldung.second);
         EXPECT_EQ(geprueft, 1) << prompt;
     }
 }

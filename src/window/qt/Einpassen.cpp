@@ -130,13 +130,14 @@ void Beschriftung::paintEvent(QPaintEvent* ereignis) {
     QPainter maler(this);
     maler.setFont(font());
     const QRect flaeche = contentsRect();
+    const int ausrichtung = static_cast<int>(alignment().toInt());
     if (hasSelectedText()) {
         // Shortened, the text is only ever selected whole.
-        const QRect markiert = style()->itemTextRect(fontMetrics(), flaeche, alignment(), true, gezeigt_);
+        const QRect markiert = style()->itemTextRect(fontMetrics(), flaeche, ausrichtung, true, gezeigt_);
         maler.fillRect(markiert, palette().brush(QPalette::Highlight));
-        style()->drawItemText(&maler, flaeche, alignment(), palette(), true, gezeigt_, QPalette::HighlightedText);
+        style()->drawItemText(&maler, flaeche, ausrichtung, palette(), true, gezeigt_, QPalette::HighlightedText);
     } else {
-        style()->drawItemText(&maler, flaeche, alignment(), palette(), isEnabled(), gezeigt_, foregroundRole());
+        style()->drawItemText(&maler, flaeche, ausrichtung, palette(), isEnabled(), gezeigt_, foregroundRole());
     }
 }
 

@@ -190,6 +190,16 @@ void zeigeEintraege(const Steuerelement& liste, QComboBox* box) {
     zeigeListIndex(liste, box);
 }
 
+// The room for an entry in the list's text field.
+int feldbreite(const QComboBox& liste) {
+    QStyleOptionComboBox art;
+    art.initFrom(&liste);
+    art.editable = true;
+    const QRect feld = liste.style()->subControlRect(QStyle::CC_ComboBox, &art, QStyle::SC_ComboBoxEditField, &liste);
+    // A line edit keeps two pixels free on either side of its text.
+    return feld.width() - 4;
+}
+
 void zeigeWert(const Steuerelement& option, QRadioButton* knopf) {
     const QSignalBlocker sperre(knopf);
     if (knopf->isChecked() != option.Value()) {
@@ -450,8 +460,13 @@ void QtFenster::zeige(Steuerelement& element, Eigenschaft eigenschaft) {
             break;
         case Eigenschaft::Eintraege:
             if (auto* liste = qobject_cast<QComboBox*>(w)) {
+                const bool angehaengt = element.ListCount() == liste->count() + 1;
                 zeigeEintraege(element, liste);
-                passeEin(element);
+                // An entry added that fits at the list's font changes nothing: a set-up adding one entry at a time
+                // measures each once.
+                if (!angehaengt ||
+                    !passtInZeile({liste->itemText(liste->count() - 1)}, liste->font(), feldbreite(*liste)))
+                    passeEin(element);
             }
             break;
         case Eigenschaft::ListIndex:
@@ -491,6 +506,7 @@ void QtFenster::setzeLesefolge() {
             return std::pair(a->gestalt().top, a->gestalt().left) < std::pair(b->gestalt().top, b->gestalt().left);
         });
         std::vector<QWidget*> widgets;
+        widgets.reserve(kinder.size());
         for (Steuerelement* e : kinder) widgets.push_back(widget(*e));
         for (Steuerelement* e : kinder) {
             auto* label = qobject_cast<QLabel*>(widget(*e));
@@ -519,15 +535,9 @@ void QtFenster::passeEin(const Steuerelement& element) {
         passeSchriftEin(*knopf, grundschrift, {knopf->text()},
                         knopf->style()->subElementRect(inhalt, &art, knopf).width());
     } else if (auto* liste = qobject_cast<QComboBox*>(w)) {
-        QStyleOptionComboBox art;
-        art.initFrom(liste);
-        art.editable = true;
-        const QRect feld =
-            liste->style()->subControlRect(QStyle::CC_ComboBox, &art, QStyle::SC_ComboBoxEditField, liste);
         QStringList eintraege;
         for (int i = 0; i < liste->count(); ++i) eintraege << liste->itemText(i);
-        // A line edit keeps two pixels free on either side of its text.
-        passeSchriftEin(*liste, grundschrift, eintraege, feld.width() - 4);
+        passeSchriftEin(*liste, grundschrift, eintraege, feldbreite(*liste));
     }
 }
 
