@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
@@ -9,18 +10,22 @@
 #include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <sstream>
 
+#include "MeldungSchliesser.h"
 #include "window/Aufzeichnung.h"
 #include "window/Form1.h"
+#include "window/qt/Einpassen.h"
 #include "window/qt/QtDienste.h"
 #include "window/qt/QtFenster.h"
 
@@ -28,33 +33,6 @@ namespace {
 
 using orva::Eigenschaft;
 using orva::Steuerelement;
-
-// Clicks "OK" in every message box as soon as it is open and keeps what it showed.
-class MeldungSchliesser {
-public:
-    struct Meldung {
-        QString titel, text;
-        QMessageBox::Icon symbol;
-        int knoepfe;
-        QMessageBox::StandardButton knopf;
-    };
-
-    MeldungSchliesser() {
-        timer_.callOnTimeout([this] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!box) return;
-            meldungen.push_back({box->windowTitle(), box->text(), box->icon(), static_cast<int>(box->buttons().size()),
-                                 box->standardButton(box->buttons().value(0))});
-            box->button(QMessageBox::Ok)->click();
-        });
-        timer_.start(10);
-    }
-
-    std::vector<Meldung> meldungen;
-
-private:
-    QTimer timer_;
-};
 
 // A window on recording services; every property change the model reports is counted on its way to the binding.
 class Fenster : public testing::Test {
@@ -265,14 +243,22 @@ TEST_F(Fenster, TabFolgeNachTabIndexMitDerGruppeAlsEinemHalt) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
     EXPECT_EQ(fokus(), &form_.Command5);
     EXPECT_EQ(klicks(form_.OptDruck), 0);
-    // Shown again, the Roman GO and the check button take their places in the order.
+    // Shown again, the Roman GO takes its place in the order; the check button, shown under Command1, takes none,
+    // as it takes no click there.
     form_.ComRoem.setVisible(true);
     form_.Pruefung.setVisible(true);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    EXPECT_EQ(fokus(), &form_.Pruefung);
+    EXPECT_EQ(fokus(), &form_.OptDruck);
     w(form_.Command1)->setFocus(Qt::TabFocusReason);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     EXPECT_EQ(fokus(), &form_.ComRoem);
+    // Uncovered, it is a stop again.
+    form_.Command1.setVisible(false);
+    w(form_.Command5)->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(fokus(), &form_.Pruefung);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(fokus(), &form_.OptDruck);
 }
 
 TEST_F(Fenster, TabAufEineNichtGewaehlteOptionWaehltSieUndKlickt) {
@@ -417,8 +403,9 @@ TEST_F(Fenster, Command1LiegtUeberPruefung) {
 TEST_F(Fenster, GeometrieSchriftenFarbenUndTipsWieImModell) {
     const double dpi = fenster_->screen()->logicalDotsPerInch();
     ASSERT_EQ(dpi, 96.0) << "the offscreen platform has 96 dots per inch";
-    // 1440 twips are one inch: 15 twips to the pixel here.
-    EXPECT_EQ(fenster_->size(), QSize(560, 424));
+    // 1440 twips are one inch: 15 twips to the pixel here. The lists reach one pixel beyond the client area's
+    // right edge, and the window grows by that much.
+    EXPECT_EQ(fenster_->size(), QSize(561, 424));
     EXPECT_EQ(fenster_->minimumSize(), fenster_->maximumSize());
     for (Steuerelement* e : form_.Steuerelemente()) {
         SCOPED_TRACE(e->Name());
@@ -428,10 +415,13 @@ TEST_F(Fenster, GeometrieSchriftenFarbenUndTipsWieImModell) {
                                             orva::zuPixeln(g.width, dpi), orva::zuPixeln(g.height, dpi)));
         QWidget* eltern = g.container ? w(*form_.finde(g.container)) : fenster_.get();
         EXPECT_EQ(widget->parentWidget(), eltern);
+        EXPECT_TRUE(eltern->rect().contains(widget->geometry()));
         EXPECT_EQ(widget->toolTip().toStdString(), e->ToolTipText());
         EXPECT_EQ(widget->font().families().value(0).toStdString(), g.schrift.name);
         EXPECT_TRUE(widget->font().families().contains("Liberation Sans"));
-        EXPECT_DOUBLE_EQ(widget->font().pointSizeF(), g.schrift.groesse);
+        // A font shrinks only where the text needs it.
+        EXPECT_LE(widget->font().pointSizeF(), g.schrift.groesse);
+        EXPECT_GE(widget->font().pointSizeF(), orva::Mindestgroesse);
         EXPECT_EQ(widget->font().bold(), g.schrift.fett);
         EXPECT_EQ(widget->palette().color(QPalette::Base) == QColor(255, 255, 192), g.backColor.has_value());
         if (auto* label = qobject_cast<QLabel*>(widget)) {
@@ -474,7 +464,7 @@ TEST_F(Fenster, NamenFuerBildschirmleserUndDasErgebnisIstMarkierbar) {
     EXPECT_EQ(w(form_.Combo2)->accessibleName(), "gesuchte Maßeinheit");
     EXPECT_EQ(w(form_.Text1)->accessibleName(), "Ausgangswert");
     EXPECT_EQ(w(form_.Combo3)->accessibleName(), "Ausgabeformat");
-    EXPECT_EQ(w(form_.Label7)->accessibleName(), "Ergebnis");
+    EXPECT_EQ(w(form_.Label7)->accessibleDescription(), "Ergebnis");
     auto* ergebnis = w<QLabel>(form_.Label7);
     EXPECT_TRUE(ergebnis->textInteractionFlags() & Qt::TextSelectableByMouse);
     form_.Label7.setCaption("0,333333333333333");
@@ -488,6 +478,10 @@ TEST_F(Fenster, NamenFuerBildschirmleserUndDasErgebnisIstMarkierbar) {
 class EchteMeldung : public Fenster {
 protected:
     EchteMeldung() : Fenster(&meldungen_) {}
+    void SetUp() override {
+        Fenster::SetUp();
+        meldungen_.zeigeUeber(fenster_.get());
+    }
     orva::QtMeldungen meldungen_;
 };
 
@@ -511,6 +505,150 @@ TEST_F(EchteMeldung, OhneTitelZeigtSieDenAnwendungstitel) {
     ASSERT_EQ(schliesser.meldungen.size(), 1u);
     EXPECT_EQ(schliesser.meldungen[0].titel, "ORVA");
     EXPECT_EQ(schliesser.meldungen[0].text, "Bitte eine gültige Zahl eingeben");
+}
+
+}  // namespace
+
+namespace {
+
+using orva::Form1;
+
+class Tastatur : public Fenster {
+protected:
+    // Roman to decimal with a numeral, as the user does it; the message that asks for the check is recorded.
+    void roemischNachDezimal(const char* zahl) {
+        form_.Klick(form_.OptRoem);
+        form_.Waehle(form_.Combo1, 1);
+        form_.Waehle(form_.Combo2, 0);
+        form_.Einfuegen(zahl);
+        form_.Klick(form_.ComRoem);
+        ASSERT_TRUE(w(form_.Pruefung)->isVisible());
+    }
+
+    // Where Tab rests, once round the window.
+    std::vector<Steuerelement*> tabRunde() {
+        std::vector<Steuerelement*> halte;
+        for (int i = 0; i < 12; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            halte.push_back(fokus());
+        }
+        return halte;
+    }
+};
+
+TEST_F(Tastatur, TabRuhtNieAufEinemVerdecktenKnopf) {
+    // A Roman numeral converted but not checked: leaving the category leaves the check button under GO.
+    roemischNachDezimal("XIV");
+    form_.Klick(form_.OptLaenge);
+    ASSERT_TRUE(w(form_.Pruefung)->isVisible());
+    ASSERT_TRUE(w(form_.Command1)->isVisible());
+    w(form_.OptLaenge)->setFocus(Qt::TabFocusReason);
+    const std::vector<Steuerelement*> halte = tabRunde();
+    EXPECT_EQ(std::count(halte.begin(), halte.end(), &form_.Pruefung), 0);
+    EXPECT_NE(std::find(halte.begin(), halte.end(), &form_.Command1), halte.end());
+    for (Steuerelement* halt : halte) EXPECT_TRUE(form_.KannFokusHalten(*halt)) << halt->Name();
+    // Space on GO, where the check button lies underneath, presses GO.
+    w(form_.Command1)->setFocus(Qt::TabFocusReason);
+    form_.Einfuegen("2");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    EXPECT_EQ(form_.Label7.Caption(), "2");
+    EXPECT_TRUE(w(form_.Pruefung)->isVisible());
+}
+
+TEST_F(Tastatur, NachDerPruefungRuhtDerFokusAufGo) {
+    // The check hides its own button; with the mouse as with the keyboard, the focus goes on at the GO shown
+    // (ComRoem in the Roman category, where Command1 is hidden), not into a list's text field.
+    for (bool mitMaus : {true, false}) {
+        SCOPED_TRACE(mitMaus ? "mouse" : "keyboard");
+        roemischNachDezimal("XIV");
+        QWidget* pruefung = w(form_.Pruefung);
+        if (mitMaus) {
+            QTest::mouseClick(pruefung, Qt::LeftButton);
+        } else {
+            pruefung->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(pruefung, Qt::Key_Space);
+        }
+        EXPECT_FALSE(pruefung->isVisible());
+        EXPECT_EQ(form_.Label7.Caption(), "XIV");
+        EXPECT_EQ(fokus(), &form_.ComRoem);
+        EXPECT_TRUE(form_.KannFokusHalten(form_.ComRoem));
+    }
+}
+
+TEST_F(Tastatur, KlickIrgendwoImRechteckWaehltDieOption) {
+    struct Fall {
+        const char* name;
+        Steuerelement Form1::*option;
+        QPoint (*punkt)(const QRect&);
+    };
+    const Fall faelle[] = {
+        {"rechts vom Text", &Form1::OptLaenge, [](const QRect& r) { return QPoint(r.right() - 2, r.center().y()); }},
+        {"obere rechte Ecke", &Form1::OptKraft, [](const QRect& r) { return r.topRight(); }},
+        {"untere linke Ecke", &Form1::OptBin, [](const QRect& r) { return r.bottomLeft(); }},
+        {"unter dem Kreis", &Form1::OptRoem, [](const QRect& r) { return QPoint(r.left() + 6, r.bottom()); }},
+        {"Mitte", &Form1::OptZeit, [](const QRect& r) { return r.center(); }},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        Steuerelement& option = form_.*fall.option;
+        auto* knopf = w<QRadioButton>(option);
+        QTest::mouseClick(knopf, Qt::LeftButton, {}, fall.punkt(knopf->rect()));
+        EXPECT_TRUE(option.Value()) << option.Name();
+        EXPECT_TRUE(knopf->isChecked());
+    }
+}
+
+TEST_F(Fenster, QtsEigeneTexteSindDeutsch) {
+    std::unique_ptr<QMenu> menue(w<QLineEdit>(form_.Text1)->createStandardContextMenu());
+    QStringList texte;
+    for (QAction* aktion : menue->actions()) texte << aktion->text().remove('&').section('\t', 0, 0);
+    EXPECT_TRUE(texte.contains(QString::fromUtf8("Einfügen"))) << texte.join(", ").toStdString();
+    EXPECT_TRUE(texte.contains(QString::fromUtf8("Alles auswählen"))) << texte.join(", ").toStdString();
+    EXPECT_FALSE(texte.contains("Paste"));
+}
+
+TEST_F(Fenster, BildschirmleserFindenFensterReihenfolgeUndErgebnis) {
+    QAccessibleInterface* fenster = QAccessible::queryAccessibleInterface(fenster_.get());
+    ASSERT_NE(fenster, nullptr);
+    EXPECT_EQ(fenster->role(), QAccessible::Window);
+    EXPECT_EQ(fenster->text(QAccessible::Name), "ORVA V1.6.7");
+    // Top to bottom, left to right, each caption just before its field.
+    const std::vector<Steuerelement*> lesefolge = {
+        &form_.Frame1,  &form_.Label1, &form_.Combo1, &form_.Label2,           &form_.Combo2,   &form_.Label5,
+        &form_.Text1,   &form_.Label3, &form_.Label6, &form_.Combo3,           &form_.Pruefung, &form_.Command1,
+        &form_.ComRoem, &form_.Frame3, &form_.Frame2, &form_.CommandProtdruck, &form_.Command5};
+    ASSERT_EQ(fenster->childCount(), static_cast<int>(lesefolge.size()));
+    for (int i = 0; i < fenster->childCount(); ++i) {
+        EXPECT_EQ(fenster->child(i)->object(), w(*lesefolge[static_cast<std::size_t>(i)]))
+            << i << " " << lesefolge[static_cast<std::size_t>(i)]->Name();
+        EXPECT_EQ(fenster->indexOfChild(fenster->child(i)), i);
+        EXPECT_EQ(fenster->child(i)->parent()->object(), fenster_.get());
+    }
+    QAccessibleInterface* kategorie = QAccessible::queryAccessibleInterface(w(form_.Frame1));
+    EXPECT_EQ(kategorie->text(QAccessible::Name), "Kategorie");
+    EXPECT_EQ(kategorie->child(0)->text(QAccessible::Name), QString::fromUtf8("Länge [l]"));
+    EXPECT_EQ(kategorie->child(kategorie->childCount() - 1)->object(), w(form_.Label9));
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(w(form_.Pruefung))->text(QAccessible::Name),
+              QString::fromUtf8("Prüfen"));
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(w(form_.Command1))->text(QAccessible::Name), "GO");
+    // A list's name is its text on Linux; its caption labels it.
+    const auto beschriftungen = QAccessible::queryAccessibleInterface(w(form_.Combo1))->relations(QAccessible::Label);
+    ASSERT_EQ(beschriftungen.size(), 1);
+    EXPECT_EQ(beschriftungen[0].first->text(QAccessible::Name), QString::fromUtf8("gegebene Maßeinheit"));
+
+    // A result longer than its field: read out whole, as name and as text.
+    form_.Combo3.setListIndex(6);
+    form_.Einfuegen("1E300");
+    form_.Klick(form_.Command1);
+    const QString ergebnis = QString::fromStdString(form_.Label7.Caption());
+    ASSERT_GT(ergebnis.size(), 400);
+    EXPECT_TRUE(static_cast<orva::Beschriftung*>(w(form_.Label7))->gekuerzt());
+    QAccessibleInterface* anzeige = QAccessible::queryAccessibleInterface(w(form_.Label7));
+    EXPECT_EQ(anzeige->role(), QAccessible::StaticText);
+    EXPECT_EQ(anzeige->text(QAccessible::Name), ergebnis);
+    EXPECT_EQ(anzeige->text(QAccessible::Description), "Ergebnis");
+    ASSERT_NE(anzeige->textInterface(), nullptr);
+    EXPECT_EQ(anzeige->textInterface()->text(0, anzeige->textInterface()->characterCount()), ergebnis);
 }
 
 }  // namespace

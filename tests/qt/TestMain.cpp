@@ -4,6 +4,8 @@
 
 #include <QApplication>
 
+#include "window/qt/QtDienste.h"
+
 int main(int argc, char** argv) {
     // Set before the application exists: test discovery at build time runs without the test's environment.
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -12,6 +14,7 @@ int main(int argc, char** argv) {
         if (mkdtemp(ordner)) qputenv("XDG_RUNTIME_DIR", ordner);
     }
     QApplication anwendung(argc, argv);
+    orva::ladeDeutscheQtTexte(anwendung);
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -2,20 +2,27 @@
 # The real program on a private X display without a window manager: its window "ORVA V1.6.7" is mapped and
 # has the keyboard, a screenshot goes into the build folder, "Protokoll drucken" loads the printer module and
 # reports the missing printer, "Beenden" shows the exit message, and the program ends once it is closed.
-# Usage: xvfb_start.sh ORVA OUTPUT_FOLDER
+# With a scale, Qt draws at that factor (orva_xvfb_SCALE.png); with "openbox", a window manager frames the window
+# and its messages, whose screenshots (orva_meldung_*.png) show their titles as a user sees them.
+# Usage: xvfb_start.sh ORVA OUTPUT_FOLDER [SCALE] [openbox]
 set -euo pipefail
 orva=$1
 ausgabe=$2
-for werkzeug in Xvfb xdotool import; do
+skala=${3:-1}
+fenstermanager=${4:-}
+for werkzeug in Xvfb xdotool import $fenstermanager; do
     command -v "$werkzeug" >/dev/null || { echo "$werkzeug is missing"; exit 77; }
 done
+name=orva_xvfb_$skala${fenstermanager:+_$fenstermanager}
 
 arbeit=$(mktemp -d)
 chmod 700 "$arbeit"
 xvfb_pid=
 orva_pid=
+wm_pid=
 aufraeumen() {
     [ -n "$orva_pid" ] && kill "$orva_pid" 2>/dev/null || true
+    [ -n "$wm_pid" ] && kill "$wm_pid" 2>/dev/null || true
     [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
     wait 2>/dev/null || true
     rm -rf "$arbeit"
@@ -34,7 +41,19 @@ export DISPLAY=":$(head -n 1 "$arbeit/display")"
 export XDG_RUNTIME_DIR="$arbeit"
 # No printer: a scheduler that is not there, and none chosen by the environment.
 export CUPS_SERVER="$arbeit/kein-cups" HOME="$arbeit"
+# No session bus: none to reach, and none started behind the test's back that would outlive it.
+export DBUS_SESSION_BUS_ADDRESS="unix:path=$arbeit/kein-bus"
+export QT_SCALE_FACTOR=$skala
 unset QT_QPA_PLATFORM PRINTER LPDEST
+
+if [ -n "$fenstermanager" ]; then
+    "$fenstermanager" >"$arbeit/wm.log" 2>&1 &
+    wm_pid=$!
+    for _ in $(seq 100); do
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+        sleep 0.05
+    done
+fi
 
 "$orva" 2>"$arbeit/orva.log" &
 orva_pid=$!
@@ -43,6 +62,7 @@ fenster=$(timeout 20 xdotool search --sync --onlyvisible --name '^ORVA V1\.6\.7$
 }
 
 # Without a window manager the program must take the keyboard itself.
+[ -n "$fenstermanager" ] && xdotool windowactivate --sync "$fenster"
 for _ in $(seq 50); do
     [ "$(xdotool getwindowfocus)" = "$fenster" ] && break
     sleep 0.05
@@ -50,21 +70,27 @@ done
 [ "$(xdotool getwindowfocus)" = "$fenster" ] || { echo "the window has no keyboard focus"; exit 1; }
 
 sleep 0.3  # the first paint
-import -window "$fenster" "$ausgabe/orva_xvfb.png"
-farben=$(convert "$ausgabe/orva_xvfb.png" -format '%k' info:)
+import -window "$fenster" "$ausgabe/$name.png"
+farben=$(convert "$ausgabe/$name.png" -format '%k' info:)
 [ "$farben" -gt 8 ] || { echo "the screenshot is nearly blank ($farben colours)"; exit 1; }
 
 eval "$(xdotool getwindowgeometry --shell "$fenster")"
 klicke() {  # the middle of a control, from its twips in the 8400 x 6360 client area
     xdotool mousemove --window "$fenster" $((WIDTH * $1 / 8400)) $((HEIGHT * $2 / 6360)) click 1
 }
-schliesse_meldung() {  # TITLE
+schliesse_meldung() {  # TITLE NAME
     local meldung
     meldung=$(timeout 10 xdotool search --sync --onlyvisible --name "$1" | head -n 1) || {
         echo "no message titled $1"; exit 1
     }
     kill -0 "$orva_pid" || { echo "the program ended while its message was open"; exit 1; }
-    xdotool windowfocus --sync "$meldung" key Return
+    if [ -n "$fenstermanager" ]; then
+        sleep 0.3  # the frame's first paint
+        import -window root "$ausgabe/orva_meldung_$2_$skala.png"
+        xdotool windowactivate --sync "$meldung" key Return
+    else
+        xdotool windowfocus --sync "$meldung" key Return
+    fi
     for _ in $(seq 100); do
         xdotool search --onlyvisible --name "$1" >/dev/null || return 0
         sleep 0.05
@@ -72,14 +98,38 @@ schliesse_meldung() {  # TITLE
     echo "the message $1 stayed open"; exit 1
 }
 
+# An empty value: the error message, whose title names the error.
+klicke 5587 1222  # Text1 at 4200, 1080 with 2775 x 285
+xdotool key End BackSpace
+klicke 5587 2167  # "GO" at 4800, 1920 with 1575 x 495
+schliesse_meldung '^Fehler13 - keine gültige Zahl eingegeben$' fehler13
+
+# The widest texts as a user sees them: a result wider than its field (1 AE in pm, 8 Stellen nach dem Komma) and
+# the Roman symbol "römische Zahl".
+waehle() {  # LIST_MIDDLE_X LIST_MIDDLE_Y STEPS: a click into the list's field, then Down to the entry
+    klicke "$1" "$2"
+    for _ in $(seq "$3"); do xdotool key Down; done
+}
+klicke 1207 337   # "Länge [l]" at 120, 240 with 2175 x 195 in Frame1
+waehle 6307 277 13  # Combo1 at 4200, 120 with 4215 x 315: "astr. Einheit [AE]"
+waehle 6307 757 7   # Combo2 at 4200, 600: "Pikometer [pm]"
+waehle 6307 1717 6  # Combo3 at 4200, 1560: "8 Stellen nach dem Komma"
+klicke 5587 2167
+sleep 0.3
+import -window "$fenster" "$ausgabe/${name}_ergebnis.png"
+klicke 1207 1777  # "Römisches Zahlensystem" at 120, 1680
+waehle 6307 277 1   # Combo1: from Roman numerals
+sleep 0.3
+import -window "$fenster" "$ausgabe/${name}_roemisch.png"
+
 # Printing loads the printer module only when asked; with no printer the protocol reports it once.
 if grep -q orva_drucker.so "/proc/$orva_pid/maps"; then echo "the printer module was loaded at start-up"; exit 1; fi
 klicke 3547 6067  # "Protokoll drucken" at 2640, 5880 with 1815 x 375
-schliesse_meldung '^ORVA$'
+schliesse_meldung '^ORVA$' druck
 grep -q orva_drucker.so "/proc/$orva_pid/maps" || { echo "printing did not load the printer module"; exit 1; }
 
 klicke 7387 6067  # "Beenden" at 6480, 5880 with 1815 x 375
-schliesse_meldung '^Update unter '
+schliesse_meldung '^Update unter ' ende
 
 for _ in $(seq 100); do
     kill -0 "$orva_pid" 2>/dev/null || break
@@ -90,4 +140,4 @@ status=0
 wait "$orva_pid" || status=$?
 orva_pid=
 [ "$status" -eq 0 ] || { echo "the program ended with status $status"; cat "$arbeit/orva.log"; exit 1; }
-echo "window mapped, screenshot in $ausgabe/orva_xvfb.png, ended after the exit message"
+echo "window mapped, screenshot in $ausgabe/$name.png, ended after the exit message"

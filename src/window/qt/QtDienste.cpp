@@ -2,19 +2,38 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QFontDatabase>
+#include <QGridLayout>
+#include <QLibraryInfo>
 #include <QMessageBox>
-#include <QString>
+#include <QSpacerItem>
+#include <QTranslator>
+
+#include "window/qt/QtText.h"
 
 namespace orva {
 
-namespace {
-QString qs(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
-}  // namespace
+int titelleistenbreite(const QString& titel) {
+    QFont schrift = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+    schrift.setBold(true);
+    const QFontMetrics masse(schrift);
+    // Room for the bar's icon and its buttons, each about a line high and square.
+    return masse.horizontalAdvance(titel) + 6 * masse.height();
+}
 
 void QtMeldungen::MsgBox(std::string_view prompt, std::string_view titel) {
-    QMessageBox box(QMessageBox::NoIcon, qs(titel.empty() ? Anwendungstitel : titel), qs(prompt), QMessageBox::Ok,
-                    QApplication::activeWindow());
+    QWidget* fenster = fenster_ ? fenster_ : QApplication::activeWindow();
+    const QString ueberschrift = qs(titel.empty() ? Anwendungstitel : titel);
+    QMessageBox box(QMessageBox::NoIcon, ueberschrift, qs(prompt), QMessageBox::Ok, fenster);
     box.setTextFormat(Qt::PlainText);
+    if (fenster) box.setFont(fenster->font());
+    box.setDefaultButton(QMessageBox::Ok);
+    box.setEscapeButton(QMessageBox::Ok);
+    // The title carries the error's number and meaning or the web address: a box only as wide as its prompt would
+    // have the window manager shorten it.
+    if (auto* raster = qobject_cast<QGridLayout*>(box.layout()))
+        raster->addItem(new QSpacerItem(titelleistenbreite(ueberschrift), 0, QSizePolicy::Minimum), raster->rowCount(),
+                        0, 1, raster->columnCount());
     box.exec();
 }
 
@@ -30,6 +49,15 @@ void QtMauszeiger::Normal() {
     if (!beschaeftigt_) return;
     beschaeftigt_ = false;
     QApplication::restoreOverrideCursor();
+}
+
+bool ladeDeutscheQtTexte(QCoreApplication& anwendung) {
+    auto* uebersetzer = new QTranslator(&anwendung);
+    if (!uebersetzer->load("qtbase_de", QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        delete uebersetzer;
+        return false;
+    }
+    return QCoreApplication::installTranslator(uebersetzer);
 }
 
 }  // namespace orva

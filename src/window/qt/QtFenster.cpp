@@ -16,16 +16,19 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QSignalBlocker>
+#include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
+#include <QStylePainter>
 #include <algorithm>
 #include <cmath>
 
+#include "window/qt/Einpassen.h"
+#include "window/qt/QtText.h"
 #include "window/qt/desktop/orva.xpm"
 
 namespace orva {
 
 namespace {
-
-QString qs(const std::string& text) { return QString::fromStdString(text); }
 
 // The model counts the caret in characters, QString in UTF-16 units.
 int zeichenZuIndex(const QString& text, int zeichen) {
@@ -54,9 +57,13 @@ QFont schrift(const Schrift& s) {
     return f;
 }
 
-bool nimmtFokus(const Steuerelement& e) {
-    const Typ t = e.typ();
-    return t != Typ::Fenster && t != Typ::Rahmen && t != Typ::Beschriftung;
+// A caption spelled out letter by letter for looks ("P R Ü F E N") is read out as the word it spells ("Prüfen").
+QString vorleseName(const QString& caption) {
+    const QStringList teile = caption.split(' ');
+    if (teile.size() < 2 || !std::all_of(teile.begin(), teile.end(), [](const QString& t) { return t.size() == 1; }))
+        return {};
+    const QString wort = teile.join(QString());
+    return wort.left(1) + wort.mid(1).toLower();
 }
 
 // The character codes a key gives the KeyPress of a text box; none for keys that only move or delete.
@@ -86,23 +93,52 @@ class Liste : public QComboBox {
 public:
     using QComboBox::QComboBox;
     void showPopup() override {
-        if (!eingerichtet_) {
-            eingerichtet_ = true;
-            view()->setPalette(palette());
-            view()->setFont(font());
-        }
+        // The font follows the entries, which it was fitted to.
+        view()->setPalette(palette());
+        view()->setFont(font());
         QComboBox::showPopup();
     }
+};
 
-private:
-    bool eingerichtet_ = false;
+// The whole rectangle the layout gives an option button takes its click, not only its circle and text.
+class Option : public QRadioButton {
+public:
+    using QRadioButton::QRadioButton;
+
+protected:
+    bool hitButton(const QPoint& punkt) const override { return rect().contains(punkt); }
+
+    // The style's circle is taller than the button the layout gives; it is drawn no taller than the button, or its
+    // bottom would be cut off.
+    void paintEvent(QPaintEvent* /*ereignis*/) override {
+        QStylePainter maler(this);
+        QStyleOptionButton art;
+        initStyleOption(&art);
+        QStyleOptionButton kreis = art;
+        kreis.rect = style()->subElementRect(QStyle::SE_RadioButtonIndicator, &art, this);
+        const int seite = std::min({kreis.rect.width(), kreis.rect.height(), height()});
+        kreis.rect = QRect(kreis.rect.left(), (height() - seite) / 2, seite, seite);
+        maler.drawPrimitive(QStyle::PE_IndicatorRadioButton, kreis);
+        QStyleOptionButton beschriftung = art;
+        beschriftung.rect = style()->subElementRect(QStyle::SE_RadioButtonContents, &art, this);
+        maler.drawControl(QStyle::CE_RadioButtonLabel, beschriftung);
+        if (art.state & QStyle::State_HasFocus) {
+            QStyleOptionFocusRect fokus;
+            fokus.QStyleOption::operator=(art);
+            fokus.rect = style()->subElementRect(QStyle::SE_RadioButtonFocusRect, &art, this);
+            maler.drawPrimitive(QStyle::PE_FrameFocusRect, fokus);
+        }
+    }
 };
 
 // A frame is drawn as an etched line through the middle of the caption, which stands on the
 // top left and cuts the line. Children are placed from the frame's own top left corner.
-class Rahmen : public QGroupBox {
+class Rahmen : public QGroupBox, public MitLesefolge {
 public:
     using QGroupBox::QGroupBox;
+
+    // The room for the caption on the line.
+    int titelbreite() const { return width() - 2 * titelRand - 4; }
 
 protected:
     void paintEvent(QPaintEvent* /*ereignis*/) override {
@@ -114,11 +150,14 @@ protected:
         maler.setPen(palette().color(QPalette::Light));
         maler.drawRect(linie.translated(1, 1));
         if (title().isEmpty()) return;
-        const QRect titel(6, 0, masse.horizontalAdvance(title()) + 4, masse.height());
+        const QRect titel(titelRand, 0, masse.horizontalAdvance(title()) + 4, masse.height());
         maler.fillRect(titel, palette().window());
         maler.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
         maler.drawText(titel, Qt::AlignCenter | Qt::TextSingleLine, title());
     }
+
+private:
+    static constexpr int titelRand = 6;
 };
 
 void zeigeListIndex(const Steuerelement& liste, QComboBox* box) {
@@ -151,6 +190,16 @@ void zeigeEintraege(const Steuerelement& liste, QComboBox* box) {
     zeigeListIndex(liste, box);
 }
 
+// The room for an entry in the list's text field.
+int feldbreite(const QComboBox& liste) {
+    QStyleOptionComboBox art;
+    art.initFrom(&liste);
+    art.editable = true;
+    const QRect feld = liste.style()->subControlRect(QStyle::CC_ComboBox, &art, QStyle::SC_ComboBoxEditField, &liste);
+    // A line edit keeps two pixels free on either side of its text.
+    return feld.width() - 4;
+}
+
 void zeigeWert(const Steuerelement& option, QRadioButton* knopf) {
     const QSignalBlocker sperre(knopf);
     if (knopf->isChecked() != option.Value()) {
@@ -174,6 +223,7 @@ QtFenster::QtFenster(Form1& form)
                            Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       form_(form),
       dpi_(screen()->logicalDotsPerInch()) {
+    richteZugangEin();
     baue();
     form_.setzeBeobachter([this](Steuerelement& element, Eigenschaft eigenschaft) { zeige(element, eigenschaft); });
     form_.Laden();
@@ -191,13 +241,18 @@ QWidget* QtFenster::widget(const Steuerelement& element) const {
 void QtFenster::baue() {
     const Gestalt& fenster = form_.Fenster.gestalt();
     setFont(schrift(fenster.schrift));
-    setFixedSize(zuPixeln(fenster.width, dpi_), zuPixeln(fenster.height, dpi_));
     setWindowTitle(qs(form_.Fenster.Caption()));
     setWindowIcon(QIcon(QPixmap(orva_xpm)));
 
     // Frames first: they hold other controls, wherever they stand in the window's order.
-    for (Steuerelement* e : form_.Steuerelemente())
-        if (e->typ() == Typ::Rahmen) verbinde(*e, new Rahmen(qs(e->Caption()), this));
+    for (Steuerelement* e : form_.Steuerelemente()) {
+        if (e->typ() != Typ::Rahmen) continue;
+        auto* rahmen = new Rahmen(this);
+        // Titled only once built: a title set while the frame is still a bare QGroupBox would fix Qt's plain
+        // accessibility interface for it, without the reading order.
+        rahmen->setTitle(qs(e->Caption()));
+        verbinde(*e, rahmen);
+    }
 
     for (Steuerelement* e : form_.Steuerelemente()) {
         const Gestalt& g = e->gestalt();
@@ -207,13 +262,13 @@ void QtFenster::baue() {
             case Typ::Fenster:
             case Typ::Rahmen: break;
             case Typ::Beschriftung: {
-                auto* label = new QLabel(eltern);
-                label->setTextFormat(Qt::PlainText);
-                label->setText(qs(e->Caption()));
+                // A label with room for two lines wraps its text at word boundaries.
+                const QFont grundschrift = schrift(g.schrift);
+                const bool umbrechen = zuPixeln(g.height, dpi_) >= 2 * QFontMetrics(grundschrift).lineSpacing();
+                auto* label = new Beschriftung(grundschrift, umbrechen, eltern);
                 label->setAlignment(waagrecht | Qt::AlignTop);
-                // A caption wraps at word boundaries; what does not fit below is cut off.
-                label->setWordWrap(e != &form_.Label7);
                 verbinde(*e, label);
+                label->zeigeText(qs(e->Caption()));
                 break;
             }
             case Typ::Schaltflaeche: {
@@ -222,6 +277,14 @@ void QtFenster::baue() {
                 knopf->setAutoDefault(true);
                 connect(knopf, &QPushButton::clicked, this, [this, e] {
                     form_.Klick(*e);
+                    // The check hides its own button; the keyboard goes on at a "GO" rather than wherever Qt
+                    // would pass it, the list's text field, where a stray key clears the unit.
+                    if (e == &form_.Pruefung && !form_.KannFokusHalten(*e))
+                        for (const Steuerelement* go : {&form_.Command1, &form_.ComRoem})
+                            if (form_.KannFokusHalten(*go)) {
+                                widget(*go)->setFocus(Qt::OtherFocusReason);
+                                break;
+                            }
                     nachAktion();
                 });
                 verbinde(*e, knopf);
@@ -265,10 +328,19 @@ void QtFenster::baue() {
                 break;
             }
             case Typ::Optionsfeld: {
-                auto* knopf = new QRadioButton(qs(e->Caption()), eltern);
+                auto* knopf = new Option(qs(e->Caption()), eltern);
                 knopf->setChecked(e->Value());
                 knopf->installEventFilter(this);
                 connect(knopf, &QRadioButton::clicked, this, [this, e] {
+                    form_.Klick(*e);
+                    nachAktion();
+                });
+                // A screen reader's "Toggle" checks the button without a click; the model hears it as one. A
+                // click checks it between pressed and released, and raises its own.
+                connect(knopf, &QRadioButton::pressed, this, [this, e] { gedrueckt_ = e; });
+                connect(knopf, &QRadioButton::released, this, [this] { gedrueckt_ = nullptr; });
+                connect(knopf, &QRadioButton::toggled, this, [this, e](bool an) {
+                    if (!an || gedrueckt_ == e || e->Value()) return;
                     form_.Klick(*e);
                     nachAktion();
                 });
@@ -282,23 +354,39 @@ void QtFenster::baue() {
     std::stable_sort(optionen_.begin(), optionen_.end(), [](const Steuerelement* a, const Steuerelement* b) {
         return a->gestalt().top < b->gestalt().top;
     });
-    setzeGruppenhalt();
+    for (Steuerelement* e : form_.Steuerelemente()) {
+        if (widget(*e)->focusPolicy() & Qt::TabFocus) bedienbar_.push_back(e);
+        passeEin(*e);
+    }
+    // Qt leaves a control without focus out of the tab order: the order first, then who takes the focus.
+    setzeTabFolge();
+    setzeFokusregeln();
 
     // Later controls lie above earlier ones.
     for (Steuerelement* e : form_.Steuerelemente()) widget(*e)->raise();
-    setzeTabFolge();
 
     // Names for screen readers, taken from the captions in front of the fields.
     const std::pair<Steuerelement*, Steuerelement*> beschriftet[] = {
-        {&form_.Combo1, &form_.Label1}, {&form_.Combo2, &form_.Label2}, {&form_.Text1, &form_.Label5},
-        {&form_.Combo3, &form_.Label6}, {&form_.Label7, &form_.Frame3},
+        {&form_.Combo1, &form_.Label1},
+        {&form_.Combo2, &form_.Label2},
+        {&form_.Text1, &form_.Label5},
+        {&form_.Combo3, &form_.Label6},
     };
     for (auto [feld, beschriftung] : beschriftet) {
         widget(*feld)->setAccessibleName(qs(beschriftung->Caption()));
         if (auto* label = qobject_cast<QLabel*>(widget(*beschriftung))) label->setBuddy(widget(*feld));
     }
+    // The result is read out as itself; its frame says what it is.
+    widget(form_.Label7)->setAccessibleDescription(qs(form_.Frame3.Caption()));
     auto* ergebnis = static_cast<QLabel*>(widget(form_.Label7));
     ergebnis->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    for (Steuerelement* e : form_.Steuerelemente())
+        if (e->typ() == Typ::Schaltflaeche) widget(*e)->setAccessibleName(vorleseName(qs(e->Caption())));
+    setzeLesefolge();
+
+    // A control that reaches beyond the client area widens the window rather than losing its edge.
+    const QRect modell(0, 0, zuPixeln(fenster.width, dpi_), zuPixeln(fenster.height, dpi_));
+    setFixedSize(modell.united(childrenRect()).size());
 }
 
 void QtFenster::verbinde(Steuerelement& element, QWidget* w) {
@@ -318,9 +406,7 @@ void QtFenster::verbinde(Steuerelement& element, QWidget* w) {
 }
 
 void QtFenster::setzeTabFolge() {
-    std::vector<Steuerelement*> folge;
-    for (Steuerelement* e : form_.Steuerelemente())
-        if (nimmtFokus(*e)) folge.push_back(e);
+    std::vector<Steuerelement*> folge = bedienbar_;
     std::stable_sort(folge.begin(), folge.end(), [](const Steuerelement* a, const Steuerelement* b) {
         return a->gestalt().tabIndex < b->gestalt().tabIndex;
     });
@@ -338,12 +424,15 @@ void QtFenster::zeige(Steuerelement& element, Eigenschaft eigenschaft) {
     const QSignalBlocker sperre(w);
     switch (eigenschaft) {
         case Eigenschaft::Caption:
-            if (auto* label = qobject_cast<QLabel*>(w))
-                label->setText(qs(element.Caption()));
-            else if (auto* rahmen = qobject_cast<QGroupBox*>(w))
+            if (auto* label = dynamic_cast<Beschriftung*>(w)) {
+                label->zeigeText(qs(element.Caption()));
+            } else if (auto* rahmen = qobject_cast<QGroupBox*>(w)) {
                 rahmen->setTitle(qs(element.Caption()));
-            else if (auto* knopf = qobject_cast<QAbstractButton*>(w))
+                passeEin(element);
+            } else if (auto* knopf = qobject_cast<QAbstractButton*>(w)) {
                 knopf->setText(qs(element.Caption()));
+                passeEin(element);
+            }
             break;
         case Eigenschaft::Text:
         case Eigenschaft::SelStart:
@@ -355,16 +444,30 @@ void QtFenster::zeige(Steuerelement& element, Eigenschaft eigenschaft) {
                 if (liste->currentText() != qs(element.Text())) liste->setEditText(qs(element.Text()));
             }
             break;
-        case Eigenschaft::Visible: w->setVisible(element.Visible()); break;
-        case Eigenschaft::Enabled: w->setEnabled(element.Enabled()); break;
+        case Eigenschaft::Visible:
+            w->setVisible(element.Visible());
+            setzeFokusregeln();
+            break;
+        case Eigenschaft::Enabled:
+            w->setEnabled(element.Enabled());
+            setzeFokusregeln();
+            break;
         case Eigenschaft::Value:
             if (auto* knopf = qobject_cast<QRadioButton*>(w)) {
                 zeigeWert(element, knopf);
-                setzeGruppenhalt();
+                setzeFokusregeln();
             }
             break;
         case Eigenschaft::Eintraege:
-            if (auto* liste = qobject_cast<QComboBox*>(w)) zeigeEintraege(element, liste);
+            if (auto* liste = qobject_cast<QComboBox*>(w)) {
+                const bool angehaengt = element.ListCount() == liste->count() + 1;
+                zeigeEintraege(element, liste);
+                // An entry added that fits at the list's font changes nothing: a set-up adding one entry at a time
+                // measures each once.
+                if (!angehaengt ||
+                    !passtInZeile({liste->itemText(liste->count() - 1)}, liste->font(), feldbreite(*liste)))
+                    passeEin(element);
+            }
             break;
         case Eigenschaft::ListIndex:
             if (auto* liste = qobject_cast<QComboBox*>(w)) zeigeListIndex(element, liste);
@@ -373,7 +476,7 @@ void QtFenster::zeige(Steuerelement& element, Eigenschaft eigenschaft) {
     }
 }
 
-void QtFenster::setzeGruppenhalt() {
+void QtFenster::setzeFokusregeln() {
     // The group is one stop in the tab order: its selected button, or while none is selected the first one.
     const Steuerelement* halt = nullptr;
     for (const Steuerelement* option : optionen_) {
@@ -383,8 +486,59 @@ void QtFenster::setzeGruppenhalt() {
         }
         if (!halt || option->gestalt().tabIndex < halt->gestalt().tabIndex) halt = option;
     }
-    for (const Steuerelement* option : optionen_)
-        widget(*option)->setFocusPolicy(option == halt ? Qt::StrongFocus : Qt::ClickFocus);
+    for (const Steuerelement* e : bedienbar_) {
+        Qt::FocusPolicy regel = Qt::StrongFocus;
+        if (!form_.KannFokusHalten(*e))
+            regel = Qt::NoFocus;
+        else if (e->typ() == Typ::Optionsfeld && e != halt)
+            regel = Qt::ClickFocus;
+        widget(*e)->setFocusPolicy(regel);
+    }
+}
+
+void QtFenster::setzeLesefolge() {
+    // Top to bottom, then left to right; a caption comes just before the field it names.
+    auto folge = [this](const QWidget* container) {
+        std::vector<Steuerelement*> kinder;
+        for (Steuerelement* e : form_.Steuerelemente())
+            if (e != &form_.Fenster && widget(*e)->parentWidget() == container) kinder.push_back(e);
+        std::stable_sort(kinder.begin(), kinder.end(), [](const Steuerelement* a, const Steuerelement* b) {
+            return std::pair(a->gestalt().top, a->gestalt().left) < std::pair(b->gestalt().top, b->gestalt().left);
+        });
+        std::vector<QWidget*> widgets;
+        widgets.reserve(kinder.size());
+        for (Steuerelement* e : kinder) widgets.push_back(widget(*e));
+        for (Steuerelement* e : kinder) {
+            auto* label = qobject_cast<QLabel*>(widget(*e));
+            if (!label || !label->buddy()) continue;
+            widgets.erase(std::find(widgets.begin(), widgets.end(), label));
+            widgets.insert(std::find(widgets.begin(), widgets.end(), label->buddy()), label);
+        }
+        return widgets;
+    };
+    lesefolge = folge(this);
+    for (Steuerelement* e : form_.Steuerelemente())
+        if (auto* rahmen = dynamic_cast<Rahmen*>(widget(*e))) rahmen->lesefolge = folge(rahmen);
+}
+
+void QtFenster::passeEin(const Steuerelement& element) {
+    QWidget* w = widget(element);
+    const QFont grundschrift = schrift(element.gestalt().schrift);
+    if (auto* rahmen = dynamic_cast<Rahmen*>(w)) {
+        passeSchriftEin(*rahmen, grundschrift, {rahmen->title()}, rahmen->titelbreite());
+    } else if (auto* knopf = qobject_cast<QAbstractButton*>(w)) {
+        QStyleOptionButton art;
+        art.initFrom(knopf);
+        art.text = knopf->text();
+        const QStyle::SubElement inhalt =
+            qobject_cast<QRadioButton*>(knopf) ? QStyle::SE_RadioButtonContents : QStyle::SE_PushButtonContents;
+        passeSchriftEin(*knopf, grundschrift, {knopf->text()},
+                        knopf->style()->subElementRect(inhalt, &art, knopf).width());
+    } else if (auto* liste = qobject_cast<QComboBox*>(w)) {
+        QStringList eintraege;
+        for (int i = 0; i < liste->count(); ++i) eintraege << liste->itemText(i);
+        passeSchriftEin(*liste, grundschrift, eintraege, feldbreite(*liste));
+    }
 }
 
 void QtFenster::uebernimmText1() {
@@ -401,25 +555,16 @@ void QtFenster::uebernimmText1() {
 bool QtFenster::text1Taste(QKeyEvent* taste) {
     const std::vector<int> codes = zeichenCodes(*taste);
     if (codes.empty()) return false;
+    return gibEin(codes);
+}
+
+bool QtFenster::gibEin(const std::vector<int>& codes) {
     uebernimmText1();
     int markiert = text1_->hasSelectedText()
                        ? indexZuZeichen(text1_->selectedText(), static_cast<int>(text1_->selectedText().size()))
                        : 0;
     for (int code : codes) {
         form_.Taste(code, markiert);
-        markiert = 0;
-    }
-    nachAktion();
-    return true;
-}
-
-bool QtFenster::text1Eingabe(const QString& text) {
-    uebernimmText1();
-    int markiert = text1_->hasSelectedText()
-                       ? indexZuZeichen(text1_->selectedText(), static_cast<int>(text1_->selectedText().size()))
-                       : 0;
-    for (char32_t c : text.toUcs4()) {
-        form_.Taste(static_cast<int>(c), markiert);
         markiert = 0;
     }
     nachAktion();
@@ -459,7 +604,9 @@ bool QtFenster::eventFilter(QObject* objekt, QEvent* ereignis) {
         case QEvent::InputMethod:
             if (&element == &form_.Text1) {
                 auto* eingabe = static_cast<QInputMethodEvent*>(ereignis);
-                if (!eingabe->commitString().isEmpty()) return text1Eingabe(eingabe->commitString());
+                std::vector<int> codes;
+                for (char32_t c : eingabe->commitString().toUcs4()) codes.push_back(static_cast<int>(c));
+                if (!codes.empty()) return gibEin(codes);
             }
             break;
         case QEvent::MouseButtonRelease:

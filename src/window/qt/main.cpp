@@ -14,6 +14,7 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(orva::versionsdatensatz::Produkt);
     QApplication::setApplicationVersion(orva::version::Text);
     QGuiApplication::setDesktopFileName(orva::versionsdatensatz::DesktopId);
+    orva::ladeDeutscheQtTexte(anwendung);
 
     orva::QtMeldungen meldungen;
     orva::QtProgrammende ende;
@@ -22,5 +23,6 @@ int main(int argc, char* argv[]) {
     orva::SystemUhr uhr;
     orva::Form1 form({meldungen, ende, drucker, zeiger, uhr});
     orva::QtFenster fenster(form);
+    meldungen.zeigeUeber(&fenster);
     return QApplication::exec();
 }

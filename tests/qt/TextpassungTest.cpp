@@ -1,0 +1,255 @@
+// Every text the window shows fits its control, measured with the control's own font, at the device pixel ratio
+// the process runs with (CTest runs this once plain and once on an offscreen screen of ratio 2). Only the result may
+// give way, and only at its start, behind "…", keeping its whole text.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFontDatabase>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyleOptionButton>
+#include <QTest>
+#include <climits>
+#include <memory>
+#include <set>
+#include <sstream>
+#include <string>
+#include <utility>
+
+#include "MeldungSchliesser.h"
+#include "window/Aufzeichnung.h"
+#include "window/Form1.h"
+#include "window/qt/Einpassen.h"
+#include "window/qt/QtDienste.h"
+#include "window/qt/QtFenster.h"
+
+namespace {
+
+using orva::Steuerelement;
+using orva::Typ;
+
+const QString Ellipse(QChar(0x2026));
+
+// Keeps every message the window shows, to show each once more in a real box.
+class Sammler : public orva::Meldungen {
+public:
+    void MsgBox(std::string_view prompt, std::string_view titel) override { meldungen.emplace(prompt, titel); }
+    std::set<std::pair<std::string, std::string>> meldungen;
+};
+
+// Why a control's text does not fit, or empty.
+std::string unpassend(QWidget& w, bool linksKuerzbar) {
+    const QFontMetrics masse = w.fontMetrics();
+    auto zuBreit = [&](const QString& text, int breite) {
+        return masse.horizontalAdvance(text) > breite ? "\"" + text.toStdString() + "\" is wider than its room" : "";
+    };
+    if (w.font().pointSizeF() < orva::Mindestgroesse) return "font below the smallest legible size";
+    if (auto* label = dynamic_cast<orva::Beschriftung*>(&w)) {
+        const QRect flaeche = label->contentsRect();
+        if (label->wordWrap()) {
+            const QRect noetig =
+                masse.boundingRect(QRect(0, 0, flaeche.width(), INT_MAX / 2), Qt::TextWordWrap, label->text());
+            return noetig.width() <= flaeche.width() && noetig.height() <= flaeche.height()
+                       ? ""
+                       : "\"" + label->text().toStdString() + "\" needs more lines than it has";
+        }
+        if (masse.height() > flaeche.height()) return "a line is taller than the label";
+        const QString gezeigt = label->gezeigterText();
+        if (gezeigt != label->text()) {
+            if (!linksKuerzbar) return "\"" + label->text().toStdString() + "\" is shortened";
+            if (!gezeigt.startsWith(Ellipse) || !label->text().endsWith(gezeigt.mid(1)))
+                return "\"" + gezeigt.toStdString() + "\" is not the end of the text behind an ellipsis";
+        }
+        return zuBreit(gezeigt, flaeche.width());
+    }
+    if (auto* knopf = qobject_cast<QAbstractButton*>(&w)) {
+        QStyleOptionButton art;
+        art.initFrom(knopf);
+        const bool option = qobject_cast<QRadioButton*>(knopf);
+        const QRect inhalt = knopf->style()->subElementRect(
+            option ? QStyle::SE_RadioButtonContents : QStyle::SE_PushButtonContents, &art, knopf);
+        return zuBreit(knopf->text(), inhalt.width());
+    }
+    if (auto* liste = qobject_cast<QComboBox*>(&w)) {
+        // The entry shows in the list's line edit, which keeps two pixels free on either side.
+        for (int i = 0; i < liste->count(); ++i)
+            if (auto fehler = zuBreit(liste->itemText(i), liste->lineEdit()->width() - 4); !fehler.empty())
+                return fehler;
+        return "";
+    }
+    if (auto* rahmen = qobject_cast<QGroupBox*>(&w)) {
+        // The caption stands on the frame's top line with a few pixels of line before and after it.
+        return zuBreit(rahmen->title(), rahmen->width() - 3 * masse.averageCharWidth());
+    }
+    return "";
+}
+
+class Textpassung : public testing::Test {
+protected:
+    void SetUp() override {
+        fenster_ = std::make_unique<orva::QtFenster>(form_);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(fenster_.get()));
+        RecordProperty("device_pixel_ratio", QString::number(fenster_->devicePixelRatioF()).toStdString());
+    }
+
+    void pruefe(const Steuerelement& e, const std::string& lage) {
+        QWidget* w = fenster_->widget(e);
+        if (!w->isVisible()) return;
+        EXPECT_EQ(unpassend(*w, &e == &form_.Label7), "") << e.Name() << " at " << lage;
+    }
+
+    void pruefeAlle(const std::string& lage) {
+        for (const Steuerelement* e : form_.Steuerelemente())
+            if (e != &form_.Fenster && e != &form_.Text1) pruefe(*e, lage);
+    }
+
+    std::vector<Steuerelement*> kategorien() {
+        std::vector<Steuerelement*> optionen;
+        for (Steuerelement* e : form_.Steuerelemente())
+            if (e->typ() == Typ::Optionsfeld) optionen.push_back(e);
+        return optionen;
+    }
+
+    // The value typed (or pasted) and GO, with the window's own GO of the category.
+    void rechne(const std::string& wert) {
+        form_.Einfuegen(wert);
+        form_.Klick(form_.Command1.Visible() ? form_.Command1 : form_.ComRoem);
+    }
+
+    Sammler sammler_;
+    std::ostringstream protokoll_;
+    orva::Aufzeichnung aufzeichnung_{protokoll_};
+    orva::Form1 form_{{sammler_, aufzeichnung_, aufzeichnung_, aufzeichnung_, aufzeichnung_}};
+    std::unique_ptr<orva::QtFenster> fenster_;
+};
+
+// Every category with every unit's text and symbol, every output format, and results from the smallest to the
+// largest each format shows: one, 1E300 and 1E-300 (a result of over 400 characters in the last format), the
+// largest double, the largest single, the largest whole number of the rounding format.
+TEST_F(Textpassung, JedeKategorieJedeEinheitJedesFormat) {
+    const std::string werte[] = {"1", "1E300", "1E-300", "1,79769313486231E308", "3,4E38", "99999999999"};
+    for (Steuerelement* kategorie : kategorien()) {
+        if (kategorie == &form_.OptRoem) continue;
+        form_.Klick(*kategorie);
+        const std::string name = kategorie->Name();
+        pruefeAlle(name);
+        const int gegebene = form_.Combo1.ListCount();
+        const int gesuchte = form_.Combo2.ListCount();
+        for (int i = 0; i < gegebene; ++i) {
+            form_.Waehle(form_.Combo1, i);
+            pruefe(form_.Label3, name + " given " + form_.Combo1.List(i));
+        }
+        for (int format = 0; format < form_.Combo3.ListCount(); ++format) {
+            for (int i = 0; i < gegebene; ++i) {
+                form_.Waehle(form_.Combo1, i);
+                for (int j = 0; j < gesuchte; ++j) {
+                    form_.Waehle(form_.Combo2, j);
+                    pruefe(form_.Label4, name + " sought " + form_.Combo2.List(j));
+                    for (const std::string& wert : werte) {
+                        form_.Waehle(form_.Combo3, format);
+                        rechne(wert);
+                        std::string fall = name;
+                        fall.append(" ").append(wert).append(" from ").append(form_.Combo1.List(i));
+                        fall.append(" to ").append(form_.Combo2.List(j)).append(" in format ");
+                        pruefe(form_.Label7, fall + std::to_string(format));
+                    }
+                }
+            }
+        }
+        pruefeAlle(name + " after the results");
+    }
+}
+
+// The Roman numerals of 1 to 3999, the longest MMMDCCCLXXXVIII among them, both ways and through the check.
+TEST_F(Textpassung, RoemischeZahlenInBeideRichtungen) {
+    form_.Klick(form_.OptRoem);
+    pruefeAlle("Roman");
+    form_.Waehle(form_.Combo1, 0);
+    form_.Waehle(form_.Combo2, 1);
+    pruefeAlle("decimal to Roman");
+    for (int zahl = 1; zahl < 4000; ++zahl) {
+        rechne(std::to_string(zahl));
+        pruefe(form_.Label7, std::to_string(zahl));
+    }
+    EXPECT_EQ(form_.Label7.Caption(), "MMMCMXCIX");
+    form_.Waehle(form_.Combo1, 1);
+    form_.Waehle(form_.Combo2, 0);
+    for (const char* zahl : {"MMMDCCCLXXXVIII", "IIII", "MMMM"}) {
+        rechne(zahl);
+        pruefeAlle(std::string("Roman to decimal ") + zahl);
+    }
+    form_.Klick(form_.Pruefung);
+    pruefeAlle("after the check");
+    // Leaving the category with an unchecked numeral keeps the check button under GO.
+    form_.Waehle(form_.Combo1, 1);
+    form_.Waehle(form_.Combo2, 0);
+    rechne("MMMDCCCLXXXVIII");
+    form_.Klick(form_.OptLaenge);
+    pruefeAlle("length after Roman");
+}
+
+// Every message the window can show: wide enough for its title in a title bar, in the window's font, with its
+// prompt whole and OK for both Return and Escape.
+TEST_F(Textpassung, JedeMeldungZeigtIhrenTitelGanz) {
+    // The walk that raises them: errors 6 and 13, absolute zero, the Roman messages, a failed print, the exit.
+    form_.Klick(form_.OptLaenge);
+    rechne("");
+    form_.Waehle(form_.Combo3, 2);
+    rechne("1E300");
+    form_.Klick(form_.OptTemp);
+    rechne("-1000");
+    form_.Klick(form_.OptRoem);
+    form_.Waehle(form_.Combo1, 1);
+    form_.Waehle(form_.Combo2, 0);
+    rechne("IIII");
+    form_.Klick(form_.Pruefung);
+    form_.Waehle(form_.Combo1, 1);
+    form_.Waehle(form_.Combo2, 0);
+    rechne("XIV");
+    form_.Klick(form_.Pruefung);
+    form_.Waehle(form_.Combo1, 1);
+    form_.Waehle(form_.Combo2, 0);
+    rechne("MMMM");
+    form_.Klick(form_.Pruefung);
+    aufzeichnung_.setzeDrucker(orva::Aufzeichnung::DruckerZustand::Keiner);
+    form_.Klick(form_.CommandProtdruck);
+    aufzeichnung_.setzeDrucker(orva::Aufzeichnung::DruckerZustand::Fehler, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
+    form_.Klick(form_.CommandProtdruck);
+    form_.Klick(form_.Command5);
+    ASSERT_GE(sammler_.meldungen.size(), 8u);
+
+    orva::QtMeldungen meldungen;
+    meldungen.zeigeUeber(fenster_.get());
+    const QFont fensterschrift = fenster_->font();
+    QFont titelschrift = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+    titelschrift.setBold(true);
+    for (const auto& meldung : sammler_.meldungen) {
+        const std::string& prompt = meldung.first;
+        int geprueft = 0;
+        MeldungSchliesser schliesser([&](QMessageBox& box) {
+            ++geprueft;
+            const QFontMetrics titelmasse(titelschrift);
+            // A title bar holds at least a close button beside the title, and a window manager keeps some room.
+            EXPECT_GE(box.width(), titelmasse.horizontalAdvance(box.windowTitle()) + 3 * titelmasse.height())
+                << box.windowTitle().toStdString();
+            EXPECT_EQ(box.font().family(), fensterschrift.family());
+            EXPECT_EQ(box.font().pointSizeF(), fensterschrift.pointSizeF());
+            EXPECT_EQ(box.defaultButton(), box.button(QMessageBox::Ok));
+            EXPECT_EQ(box.escapeButton(), box.button(QMessageBox::Ok));
+            for (QLabel* label : box.findChildren<QLabel*>()) {
+                if (label->text() != box.text()) continue;
+                EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->contentsRect().width())
+                    << prompt;
+            }
+        });
+        meldungen.MsgBox(prompt, meldung.second);
+        EXPECT_EQ(geprueft, 1) << prompt;
+    }
+}
+
+}  // namespace

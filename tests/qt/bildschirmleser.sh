@@ -1,0 +1,61 @@
+#!/usr/bin/env bash
+# The real program as a screen reader meets it: on a private X display with a private D-Bus session and its
+# accessibility bus, a client in Debian's Python with pyatspi does a conversion and reads the result.
+# Usage: bildschirmleser.sh ORVA
+set -euo pipefail
+orva=$1
+client=$(dirname "$0")/bildschirmleser.py
+for werkzeug in Xvfb xdotool dbus-daemon dbus-send /usr/libexec/at-spi-bus-launcher; do
+    command -v "$werkzeug" >/dev/null || { echo "$werkzeug is missing"; exit 77; }
+done
+/usr/bin/python3 -c 'import pyatspi' 2>/dev/null || { echo "python3-pyatspi is missing"; exit 77; }
+
+arbeit=$(mktemp -d)
+chmod 700 "$arbeit"
+pids=()
+# A process and everything it started, children first.
+mit_nachkommen() {
+    local kind
+    for kind in $(pgrep -P "$1" || true); do mit_nachkommen "$kind"; done
+    echo "$1"
+}
+aufraeumen() {
+    local alle=() pid
+    for pid in "${pids[@]}"; do
+        kill -0 "$pid" 2>/dev/null && mapfile -t -O "${#alle[@]}" alle < <(mit_nachkommen "$pid")
+    done
+    for pid in "${alle[@]}"; do kill "$pid" 2>/dev/null || true; done
+    wait 2>/dev/null || true
+    rm -rf "$arbeit"
+}
+trap aufraeumen EXIT
+
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$arbeit/display" 2>"$arbeit/xvfb.log" &
+pids+=($!)
+for _ in $(seq 100); do
+    [ -s "$arbeit/display" ] && break
+    sleep 0.05
+done
+[ -s "$arbeit/display" ] || { echo "Xvfb did not start"; cat "$arbeit/xvfb.log"; exit 1; }
+export DISPLAY=":$(head -n 1 "$arbeit/display")"
+export XDG_RUNTIME_DIR="$arbeit" HOME="$arbeit" CUPS_SERVER="$arbeit/kein-cups"
+unset QT_QPA_PLATFORM QT_SCALE_FACTOR PRINTER LPDEST
+
+dbus-daemon --session --fork --nopidfile --print-address=1 --print-pid=1 >"$arbeit/dbus"
+pids+=("$(sed -n 2p "$arbeit/dbus")")
+DBUS_SESSION_BUS_ADDRESS=$(sed -n 1p "$arbeit/dbus")
+export DBUS_SESSION_BUS_ADDRESS
+/usr/libexec/at-spi-bus-launcher --launch-immediately 2>"$arbeit/bus.log" &
+pids+=($!)
+for _ in $(seq 100); do
+    dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null 2>&1 && break
+    sleep 0.05
+done
+
+QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$orva" 2>"$arbeit/orva.log" &
+pids+=($!)
+timeout 20 xdotool search --sync --onlyvisible --name '^ORVA V1\.6\.7$' >/dev/null || {
+    echo "no window titled ORVA V1.6.7"; cat "$arbeit/orva.log"; exit 1
+}
+
+timeout 60 /usr/bin/python3 "$client" || { echo "orva said:"; cat "$arbeit/orva.log"; exit 1; }
