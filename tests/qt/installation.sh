@@ -19,8 +19,8 @@ metainfo="$ziel/usr/share/metainfo/$id.metainfo.xml"
 symbol="$ziel/usr/share/icons/hicolor/32x32/apps/$id.png"
 
 test -x "$ziel/usr/bin/orva"
-# The program finds its printer module from its own folder.
-test -f "$ziel/usr/bin/../lib/orva/orva_drucker.so"
+# libcups is loaded at the first print, not linked.
+if readelf -d "$ziel/usr/bin/orva" | grep -q 'NEEDED.*libcups'; then echo "orva is linked to libcups"; exit 1; fi
 desktop-file-validate "$eintrag"
 grep -qx 'Name=ORVA' "$eintrag"
 grep -qx 'Comment=Umrechnungen von Maßeinheiten aller Art' "$eintrag"
@@ -43,7 +43,7 @@ for p in libqt6widgets6 libqt6gui6 libqt6core6 libqt6printsupport6 qt6-qpa-plugi
     [[ "$abhaengig" == *"$p"* ]] || { echo "the package does not depend on $p: $abhaengig"; exit 1; }
 done
 inhalt=$(dpkg-deb -c "$paket")
-for datei in ./usr/bin/orva ./usr/lib/orva/orva_drucker.so "./usr/share/applications/$id.desktop" "./usr/share/metainfo/$id.metainfo.xml" \
+for datei in ./usr/bin/orva "./usr/share/applications/$id.desktop" "./usr/share/metainfo/$id.metainfo.xml" \
     "./usr/share/icons/hicolor/32x32/apps/$id.png"; do
     [[ "$inhalt" == *" $datei"* ]] || { echo "the package lacks $datei"; exit 1; }
 done

@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # The real program on a private X display without a window manager: its window "ORVA V1.6.7" is mapped and
-# has the keyboard, a screenshot goes into the build folder, "Protokoll drucken" loads the printer module and
-# reports the missing printer, "Beenden" shows the exit message, and the program ends once it is closed.
+# has the keyboard and the class its desktop entry names, a screenshot goes into the build folder, "Protokoll
+# drucken" loads CUPS and reports the missing printer, "Beenden" shows the exit message, and the program ends
+# once it is closed.
 # Usage: xvfb_start.sh ORVA OUTPUT_FOLDER
 set -euo pipefail
 orva=$1
 ausgabe=$2
-for werkzeug in Xvfb xdotool import; do
+for werkzeug in Xvfb xdotool xprop import; do
     command -v "$werkzeug" >/dev/null || { echo "$werkzeug is missing"; exit 77; }
 done
 
@@ -72,11 +73,17 @@ schliesse_meldung() {  # TITLE
     echo "the message $1 stayed open"; exit 1
 }
 
-# Printing loads the printer module only when asked; with no printer the protocol reports it once.
-if grep -q orva_drucker.so "/proc/$orva_pid/maps"; then echo "the printer module was loaded at start-up"; exit 1; fi
+# A desktop finds the launcher of the running window by its class.
+klasse=$(xprop -id "$fenster" WM_CLASS | sed -n 's/^WM_CLASS(STRING) = "[^"]*", "\(.*\)"$/\1/p')
+eintrag=$(dirname "$0")/../../src/window/qt/desktop/invalid.orva.ORVA.desktop
+[ "$klasse" = invalid.orva.ORVA ] || { echo "the window's class is $klasse"; exit 1; }
+grep -qx "StartupWMClass=$klasse" "$eintrag" || { echo "the desktop entry does not name the class $klasse"; exit 1; }
+
+# CUPS is loaded only when asked to print; with no printer the protocol reports it once.
+if grep -q libcups "/proc/$orva_pid/maps"; then echo "CUPS was loaded at start-up"; exit 1; fi
 klicke 3547 6067  # "Protokoll drucken" at 2640, 5880 with 1815 x 375
 schliesse_meldung '^ORVA$'
-grep -q orva_drucker.so "/proc/$orva_pid/maps" || { echo "printing did not load the printer module"; exit 1; }
+grep -q libcups "/proc/$orva_pid/maps" || { echo "printing did not load CUPS"; exit 1; }
 
 klicke 7387 6067  # "Beenden" at 6480, 5880 with 1815 x 375
 schliesse_meldung '^Update unter '
