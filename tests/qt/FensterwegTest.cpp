@@ -216,16 +216,16 @@ private:
             }
             return;
         }
-        const int n = popup->model()->rowCount();
-        if (n > 0 && chance(600)) {
-            const QModelIndex eintrag = popup->model()->index(zahl(0, n - 1), 0);
-            notiere(QString("pick entry %1").arg(eintrag.row()));
-            QWidget* ansicht = popup->viewport();
-            maus(ansicht->window()->windowHandle(),
-                 ansicht->mapTo(ansicht->window(), popup->visualRect(eintrag).center()), Qt::LeftButton);
+        QWidget* ansicht = popup->viewport();
+        if (popup->model()->rowCount() > 0 && chance(600)) {
+            // A click on an entry where the popup shows it; the keys below scroll to the others.
+            const QPoint punkt(zahl(0, ansicht->width() - 1), zahl(0, ansicht->height() - 1));
+            notiere(QString("pick entry %1").arg(popup->indexAt(punkt).row()));
+            maus(ansicht->window()->windowHandle(), ansicht->mapTo(ansicht->window(), punkt), Qt::LeftButton);
         } else {
-            const Qt::Key tasten[] = {Qt::Key_Down, Qt::Key_Up, Qt::Key_Return, Qt::Key_Escape, Qt::Key_End};
-            const Qt::Key t = tasten[zahl(0, 4)];
+            const Qt::Key tasten[] = {Qt::Key_Down,     Qt::Key_Up,  Qt::Key_Return, Qt::Key_Escape,
+                                      Qt::Key_PageDown, Qt::Key_End, Qt::Key_Home,   Qt::Key_Down};
+            const Qt::Key t = tasten[zahl(0, 7)];
             notiere(QString("key %1 in the open list").arg(int(t), 0, 16));
             QTest::keyClick(ansichtFenster(popup), t);
         }
@@ -493,9 +493,12 @@ long umgebungszahl(const char* name, long vorgabe) {
     return wert && *wert ? std::strtol(wert, nullptr, 10) : vorgabe;
 }
 
-// The offscreen platform's notes on what it cannot do (raise a window, grab the keyboard) say nothing here.
+// The offscreen platform's notes on what it cannot do (raise a window, grab the keyboard), and the font
+// database's on fonts without the script of a pasted character, say nothing here.
 void leise(QtMsgType art, const QMessageLogContext& ort, const QString& text) {
-    if (art == QtWarningMsg && text.startsWith("This plugin does not support")) return;
+    if (art == QtWarningMsg &&
+        (text.startsWith("This plugin does not support") || text.contains("OpenType support missing for")))
+        return;
     std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(art, ort, text)));
 }
 
