@@ -121,7 +121,8 @@ private:
         }
         if (!gescheitert_ && ende_.beendet != 1)
             melde("the program ended " + QString::number(ende_.beendet) + " times in one session");
-        if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
+        while (QWidget* popup = QApplication::activePopupWidget())
+            if (!popup->close()) break;
         fenster_.reset();
         form_.reset();
         QCoreApplication::processEvents();
