@@ -6,8 +6,9 @@ pakete=(
   build-essential cmake ninja-build pkg-config clang-format
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev qt6-qpa-plugins libqt6printsupport6 libgl-dev libcups2-dev fonts-liberation2 fonts-dejavu-core
-  xvfb xauth xdotool x11-utils imagemagick libx11-dev desktop-file-utils appstream
+  xvfb xauth xdotool x11-utils imagemagick libx11-dev desktop-file-utils appstream appstream-compose
   qt6-translations-l10n openbox at-spi2-core python3-pyatspi dbus-x11 procps
+  lintian devscripts man-db
   cups cups-client cups-bsd cups-filters poppler-utils locales
   clang-14 libclang-rt-14-dev clang-tidy
 )

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs every test: once with warnings as errors,
-# once more under AddressSanitizer and UndefinedBehaviorSanitizer.
+# Installs what is missing, builds, and runs every test: once with warnings as errors, once more under
+# AddressSanitizer and UndefinedBehaviorSanitizer (the Qt program, its tests and the print path included);
+# then builds and checks the release package, and runs the fuzzers briefly.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/deps.sh
@@ -10,9 +11,12 @@ cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Debug -DORVA_WERROR=ON
 cmake --build build -j "$jobs"
 (cd build && ctest --output-on-failure -j "$jobs")
 
-cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DORVA_WERROR=ON -DORVA_SANITIZE=ON -DORVA_QT=OFF
+cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DORVA_WERROR=ON -DORVA_SANITIZE=ON
 cmake --build build-asan -j "$jobs"
 (cd build-asan && ctest --output-on-failure -j "$jobs")
+
+# The .deb of the release build: lintian, hardening-check, license, manual page, icons and metadata.
+./scripts/paket.sh
 
 # Each fuzz target for a short, bounded time; ./scripts/fuzz.sh SECONDS runs them longer.
 ./scripts/fuzz.sh 25

@@ -3,6 +3,7 @@
 //
 //   orva_druckprobe            prints the protocol of 100 °C in K on the default printer
 //   orva_druckprobe abbrechen  abandons a line, then prints another: only the second may reach the printer
+//   orva_druckprobe ohne-cups  prints the protocol as a program would whose CUPS library cannot be loaded
 #include <QGuiApplication>
 #include <iostream>
 #include <string_view>
@@ -24,8 +25,9 @@ int main(int argc, char** argv) {
         return 0;
     }
 
+    const bool ohneCups = argc > 1 && std::string_view(argv[1]) == "ohne-cups";
     orva::Aufzeichnung aufzeichnung(std::cout);
-    orva::QtDrucker drucker;
+    orva::QtDrucker drucker(ohneCups ? QStringLiteral("orva-kein-cups") : QStringLiteral("cups"));
     orva::SystemUhr uhr;
     orva::Form1 form({aufzeichnung, aufzeichnung, drucker, aufzeichnung, uhr});
     form.Laden();

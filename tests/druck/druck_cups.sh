@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Prints the protocol through the program's real print path to a private CUPS scheduler with a PDF file
-# queue, reads the PDF back, and checks the failures: no queue, a queue that refuses jobs, no scheduler.
+# queue, reads the PDF back, and checks the failures: no queue, no CUPS library to ask how the job went, a
+# queue that refuses jobs, no scheduler.
 #   druck_cups.sh PATH/TO/orva_druckprobe
 set -euo pipefail
 
@@ -151,6 +152,12 @@ pruefe "an abandoned line never reaches the printer" "ok
 Gedruckt" "$(drucke abbrechen; warte_auf_pdf && pdftotext "$dir/job.pdf" - | sed '/^[[:space:]]*$/d')"
 
 rm -f "$dir/job.pdf"
+ausgabe=$(drucke ohne-cups)
+pruefe "without the CUPS library the queue gives one message" \
+  "$(printf 'pointer busy\n%s\npointer normal\nwindow "%s"' "$meldung" "$fenster")" "$ausgabe"
+sleep 1
+pruefe "without the CUPS library nothing is printed" "" "$(ls "$dir/job.pdf" 2>/dev/null || true)"
+
 cupsreject TestPDF
 ausgabe=$(drucke)
 pruefe "a queue that refuses jobs gives one message" \

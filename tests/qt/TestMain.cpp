@@ -5,6 +5,10 @@
 #include <QApplication>
 
 #include "window/qt/QtDienste.h"
+#ifdef ORVA_LSAN_UNTERDRUECKUNG
+// Also for the test list read at build time, which runs without the tests' environment.
+extern "C" const char* __lsan_default_options() { return "suppressions=" ORVA_LSAN_UNTERDRUECKUNG; }
+#endif
 
 int main(int argc, char** argv) {
     // Set before the application exists: test discovery at build time runs without the test's environment.

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the build into a temporary prefix and checks what a desktop reads from it, then builds the
-# Debian package and checks its dependencies and contents.
+# Debian package and checks its dependencies and contents. scripts/paket.sh checks the release package with
+# lintian and hardening-check.
 # Usage: installation.sh CMAKE CPACK BUILD_FOLDER
 set -euo pipefail
 cmake=$1
@@ -16,17 +17,23 @@ trap 'rm -rf "$ziel"' EXIT
 id=invalid.orva.ORVA
 eintrag="$ziel/usr/share/applications/$id.desktop"
 metainfo="$ziel/usr/share/metainfo/$id.metainfo.xml"
-symbol="$ziel/usr/share/icons/hicolor/32x32/apps/$id.png"
 
 test -x "$ziel/usr/bin/orva"
-# The program finds its printer module from its own folder.
-test -f "$ziel/usr/bin/../lib/orva/orva_drucker.so"
+# libcups is loaded at the first print, not linked.
+if readelf -d "$ziel/usr/bin/orva" | grep -q 'NEEDED.*libcups'; then echo "orva is linked to libcups"; exit 1; fi
 desktop-file-validate "$eintrag"
 grep -qx 'Name=ORVA' "$eintrag"
 grep -qx 'Comment=Umrechnungen von Maßeinheiten aller Art' "$eintrag"
 grep -qx 'Exec=orva' "$eintrag"
 grep -qx "Icon=$id" "$eintrag"
-[ "$(identify -format '%w %h %m' "$symbol")" = "32 32 PNG" ]
+grep -qx "StartupWMClass=$id" "$eintrag"
+for groesse in 16 24 32 48 64 128 256; do
+    symbol="$ziel/usr/share/icons/hicolor/${groesse}x${groesse}/apps/$id.png"
+    [ "$(identify -format '%w %h %m' "$symbol")" = "$groesse $groesse PNG" ]
+done
+grep -q 'Permission is hereby granted' "$ziel/usr/share/doc/orva/copyright"
+zcat "$ziel/usr/share/man/man1/orva.1.gz" | grep -q '^\.TH ORVA 1 '
+zcat "$ziel/usr/share/doc/orva/changelog.Debian.gz" | head -n 1 | grep -q '^orva (1\.6\.7-1) '
 appstreamcli validate --no-net "$metainfo"
 grep -q '<release version="1.6.7"' "$metainfo"
 grep -q '<value key="FileVersion">1.06.0007</value>' "$metainfo"
@@ -37,14 +44,15 @@ readelf -p .orva.version "$ziel/usr/bin/orva" | grep -q 'FileVersion=1.06.0007'
 readelf -p .orva.version "$ziel/usr/bin/orva" | grep -q 'CompanyName=privat'
 
 (cd "$build" && "$cpack" -G DEB -B "$ziel/paket" >/dev/null)
-paket=$(ls "$ziel"/paket/orva_1.6.7_*.deb)
+paket=$(ls "$ziel"/paket/orva_1.6.7-1_*.deb)
 abhaengig=$(dpkg-deb -f "$paket" Depends)
 for p in libqt6widgets6 libqt6gui6 libqt6core6 libqt6printsupport6 qt6-qpa-plugins; do
     [[ "$abhaengig" == *"$p"* ]] || { echo "the package does not depend on $p: $abhaengig"; exit 1; }
 done
 inhalt=$(dpkg-deb -c "$paket")
-for datei in ./usr/bin/orva ./usr/lib/orva/orva_drucker.so "./usr/share/applications/$id.desktop" "./usr/share/metainfo/$id.metainfo.xml" \
-    "./usr/share/icons/hicolor/32x32/apps/$id.png"; do
+for datei in ./usr/bin/orva "./usr/share/applications/$id.desktop" "./usr/share/metainfo/$id.metainfo.xml" \
+    "./usr/share/icons/hicolor/256x256/apps/$id.png" ./usr/share/man/man1/orva.1.gz ./usr/share/doc/orva/copyright \
+    ./usr/share/doc/orva/changelog.Debian.gz; do
     [[ "$inhalt" == *" $datei"* ]] || { echo "the package lacks $datei"; exit 1; }
 done
 echo "installed and packaged: $(basename "$paket") depends on $abhaengig"

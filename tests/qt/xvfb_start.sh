@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The real program on a private X display without a window manager: its window "ORVA V1.6.7" is mapped and
-# has the keyboard, a screenshot goes into the build folder, "Protokoll drucken" loads the printer module and
-# reports the missing printer, "Beenden" shows the exit message, and the program ends once it is closed.
+# has the keyboard and the class its desktop entry names, a screenshot goes into the build folder, "Protokoll
+# drucken" loads CUPS and reports the missing printer, "Beenden" shows the exit message, and the program ends
+# once it is closed.
 # With a scale, Qt draws at that factor (orva_xvfb_SCALE.png); with "openbox", a window manager frames the window
 # and its messages, whose screenshots (orva_meldung_*.png) show their titles as a user sees them.
 # Usage: xvfb_start.sh ORVA OUTPUT_FOLDER [SCALE] [openbox]
@@ -10,7 +11,7 @@ orva=$1
 ausgabe=$2
 skala=${3:-1}
 fenstermanager=${4:-}
-for werkzeug in Xvfb xdotool import $fenstermanager; do
+for werkzeug in Xvfb xdotool xprop import $fenstermanager; do
     command -v "$werkzeug" >/dev/null || { echo "$werkzeug is missing"; exit 77; }
 done
 name=orva_xvfb_$skala${fenstermanager:+_$fenstermanager}
@@ -98,6 +99,12 @@ schliesse_meldung() {  # TITLE NAME
     echo "the message $1 stayed open"; exit 1
 }
 
+# A desktop finds the launcher of the running window by its class.
+klasse=$(xprop -id "$fenster" WM_CLASS | sed -n 's/^WM_CLASS(STRING) = "[^"]*", "\(.*\)"$/\1/p')
+eintrag=$(dirname "$0")/../../src/window/qt/desktop/invalid.orva.ORVA.desktop
+[ "$klasse" = invalid.orva.ORVA ] || { echo "the window's class is $klasse"; exit 1; }
+grep -qx "StartupWMClass=$klasse" "$eintrag" || { echo "the desktop entry does not name the class $klasse"; exit 1; }
+
 # An empty value: the error message, whose title names the error.
 klicke 5587 1222  # Text1 at 4200, 1080 with 2775 x 285
 xdotool key End BackSpace
@@ -122,11 +129,11 @@ waehle 6307 277 1   # Combo1: from Roman numerals
 sleep 0.3
 import -window "$fenster" "$ausgabe/${name}_roemisch.png"
 
-# Printing loads the printer module only when asked; with no printer the protocol reports it once.
-if grep -q orva_drucker.so "/proc/$orva_pid/maps"; then echo "the printer module was loaded at start-up"; exit 1; fi
+# CUPS is loaded only when asked to print; with no printer the protocol reports it once.
+if grep -q libcups "/proc/$orva_pid/maps"; then echo "CUPS was loaded at start-up"; exit 1; fi
 klicke 3547 6067  # "Protokoll drucken" at 2640, 5880 with 1815 x 375
 schliesse_meldung '^ORVA$' druck
-grep -q orva_drucker.so "/proc/$orva_pid/maps" || { echo "printing did not load the printer module"; exit 1; }
+grep -q libcups "/proc/$orva_pid/maps" || { echo "printing did not load CUPS"; exit 1; }
 
 klicke 7387 6067  # "Beenden" at 6480, 5880 with 1815 x 375
 schliesse_meldung '^Update unter ' ende

@@ -11,6 +11,13 @@
 
 namespace orva {
 
+QtDrucker::QtDrucker(QString cupsBibliothek, int cupsVersion) : cups_(std::move(cupsBibliothek), cupsVersion) {}
+
+bool QtDrucker::cupsGeladen() {
+    if (!letzterFehler_ && cups_.load()) letzterFehler_ = cups_.resolve("cupsLastError");
+    return letzterFehler_ != nullptr;
+}
+
 bool QtDrucker::druckerDa() {
     if (!druckerDa_) druckerDa_ = !QPrinterInfo::defaultPrinter().isNull();
     return *druckerDa_;
@@ -48,6 +55,9 @@ bool QtDrucker::Dokumentende() {
     if (ziel.isNull()) return false;
     if (seite.empty()) return true;
 
+    // Without libcups the outcome could not be told: nothing is handed over.
+    if (!cupsGeladen()) return false;
+
     QPrinter printer(ziel, QPrinter::HighResolution);
     printer.setDocName(QStringLiteral("ORVA"));
     QPainter painter;
@@ -71,7 +81,8 @@ bool QtDrucker::Dokumentende() {
     gemalt = painter.end() && gemalt;
     // Qt reports success even when CUPS refused the job or the scheduler was gone; libcups keeps the
     // outcome of the hand-over for this thread.
-    return gemalt && cupsLastError() <= IPP_STATUS_OK_EVENTS_COMPLETE;
+    using LetzterFehler = decltype(&::cupsLastError);
+    return gemalt && reinterpret_cast<LetzterFehler>(letzterFehler_)() <= IPP_STATUS_OK_EVENTS_COMPLETE;
 }
 
 }  // namespace orva

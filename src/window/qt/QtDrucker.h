@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QLibrary>
+#include <QString>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -12,8 +14,13 @@ namespace orva {
 // The system's default printer through Qt and CUPS. The page is collected and handed over whole when the
 // document ends: once Qt has begun painting a job it cannot be withdrawn, and abandoning must withdraw all.
 // With no default printer at all every operation fails, abandoning too.
+//
+// How CUPS took the job is asked of libcups, loaded at the first page handed over: the program starts
+// without it. A CUPS library that cannot be loaded fails the page like any other printer failure.
 class QtDrucker : public Drucker {
 public:
+    explicit QtDrucker(QString cupsBibliothek = QStringLiteral("cups"), int cupsVersion = 2);
+
     bool Schriftgroesse(int punkte) override;
     bool Zeile(std::string_view text) override;
     bool Dokumentende() override;
@@ -28,10 +35,14 @@ private:
     // Whether there is a default printer at all, asked once for the page being collected.
     bool druckerDa();
     void neueSeite();
+    // Loads libcups and finds cupsLastError, once; false if either fails.
+    bool cupsGeladen();
 
     std::vector<Druckzeile> seite_;
     int punkte_ = 0;
     std::optional<bool> druckerDa_;
+    QLibrary cups_;
+    QFunctionPointer letzterFehler_ = nullptr;  // cupsLastError
 };
 
 }  // namespace orva

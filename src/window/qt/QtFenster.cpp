@@ -21,6 +21,7 @@
 #include <QStylePainter>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "window/qt/Einpassen.h"
 #include "window/qt/QtText.h"
@@ -293,6 +294,7 @@ void QtFenster::baue() {
             case Typ::Liste: {
                 auto* liste = new Liste(eltern);
                 liste->setEditable(true);
+                liste->lineEdit()->setMaxLength(std::numeric_limits<int>::max());
                 // The text field is the user's, the entries are the program's: typing adds no entry and
                 // completes nothing, and leaving the field picks no entry.
                 liste->setInsertPolicy(QComboBox::NoInsert);
@@ -316,6 +318,7 @@ void QtFenster::baue() {
             case Typ::Textfeld: {
                 auto* feld = new QLineEdit(qs(e->Text()), eltern);
                 feld->setAlignment(waagrecht | Qt::AlignVCenter);
+                feld->setMaxLength(std::numeric_limits<int>::max());
                 feld->setCursorPosition(zeichenZuIndex(feld->text(), e->SelStart()));
                 feld->installEventFilter(this);
                 // Edits without a character (Delete, a paste from the context menu, dropped text) and caret

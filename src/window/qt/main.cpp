@@ -4,21 +4,23 @@
 #include "orva/Version.h"
 #include "print/SystemUhr.h"
 #include "window/Form1.h"
-#include "window/qt/NachgeladenerDrucker.h"
 #include "window/qt/QtDienste.h"
+#include "window/qt/QtDrucker.h"
 #include "window/qt/QtFenster.h"
 #include "window/qt/Versionsdatensatz.h"
 
 int main(int argc, char* argv[]) {
     QApplication anwendung(argc, argv);
-    QApplication::setApplicationName(orva::versionsdatensatz::Produkt);
+    // One application ID for the desktop entry, the metainfo and the window: its class on X11 is the
+    // application's name, its app ID on Wayland the desktop file's.
+    QApplication::setApplicationName(orva::versionsdatensatz::DesktopId);
     QApplication::setApplicationVersion(orva::version::Text);
     QGuiApplication::setDesktopFileName(orva::versionsdatensatz::DesktopId);
     orva::ladeDeutscheQtTexte(anwendung);
 
     orva::QtMeldungen meldungen;
     orva::QtProgrammende ende;
-    orva::NachgeladenerDrucker drucker;
+    orva::QtDrucker drucker;
     orva::QtMauszeiger zeiger;
     orva::SystemUhr uhr;
     orva::Form1 form({meldungen, ende, drucker, zeiger, uhr});

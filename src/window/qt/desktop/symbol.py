@@ -1,11 +1,13 @@
 #!/usr/bin/env python3
 """Draws ORVA's 32 x 32 icon in a fixed palette of 16 colours and writes it as orva.xpm (compiled into the program)
-and orva.png (installed into the hicolor theme). Run it again after changing the drawing."""
+and as hicolor/<size>.png at each size of the hicolor theme, scaled by nearest neighbour so that every pixel stays
+one of the 16 colours. Run it again after changing the drawing."""
 import os
 import struct
 import zlib
 
 GROESSE = 32
+THEMENGROESSEN = (16, 24, 32, 48, 64, 128, 256)
 # The icon uses a fixed palette of 16 colours; '.' is transparent.
 FARBEN = {
     '.': None,
@@ -61,7 +63,14 @@ def schreibe_xpm(bild, pfad):
         datei.write('\n'.join(zeilen) + '\n')
 
 
+def skaliert(bild, groesse):
+    """The drawing at another size; each pixel takes the colour under its centre."""
+    return [[bild[(2 * y + 1) * GROESSE // (2 * groesse)][(2 * x + 1) * GROESSE // (2 * groesse)]
+             for x in range(groesse)] for y in range(groesse)]
+
+
 def schreibe_png(bild, pfad):
+    groesse = len(bild)
     roh = b''
     for zeile in bild:
         roh += b'\0' + b''.join(bytes(FARBEN[p] + (255,)) if FARBEN[p] else b'\0\0\0\0' for p in zeile)
@@ -69,7 +78,7 @@ def schreibe_png(bild, pfad):
     def block(art, daten):
         return struct.pack('>I', len(daten)) + art + daten + struct.pack('>I', zlib.crc32(art + daten))
 
-    kopf = struct.pack('>IIBBBBB', GROESSE, GROESSE, 8, 6, 0, 0, 0)
+    kopf = struct.pack('>IIBBBBB', groesse, groesse, 8, 6, 0, 0, 0)
     with open(pfad, 'wb') as datei:
         datei.write(b'\x89PNG\r\n\x1a\n' + block(b'IHDR', kopf) + block(b'IDAT', zlib.compress(roh, 9)) +
                     block(b'IEND', b''))
@@ -79,4 +88,6 @@ if __name__ == '__main__':
     ordner = os.path.dirname(os.path.abspath(__file__))
     bild = zeichne()
     schreibe_xpm(bild, os.path.join(ordner, 'orva.xpm'))
-    schreibe_png(bild, os.path.join(ordner, 'orva.png'))
+    os.makedirs(os.path.join(ordner, 'hicolor'), exist_ok=True)
+    for groesse in THEMENGROESSEN:
+        schreibe_png(skaliert(bild, groesse), os.path.join(ordner, 'hicolor', f'{groesse}.png'))

@@ -1,0 +1,17 @@
+# Hardened optimised builds with Debian's flags: what dpkg-buildflags gives with hardening=+all (stack
+# protector, source fortification, read-only relocations bound at start, PIE) and the stack clash and
+# control-flow protection that newer dpkg adds on amd64.
+# Other builds stay as they are (fortification needs optimisation), and so do the sanitizer and fuzz builds,
+# whose instrumentation replaces what fortification checks.
+option(ORVA_HAERTUNG "Harden optimised builds with Debian's default flags" ON)
+
+if(ORVA_HAERTUNG AND NOT ORVA_SANITIZE AND NOT ORVA_FUZZ)
+  include(CheckPIESupported)
+  check_pie_supported(LANGUAGES CXX)
+  set(CMAKE_POSITION_INDEPENDENT_CODE ON)
+  set(optimiert "$<CONFIG:Release,RelWithDebInfo,MinSizeRel>")
+  add_compile_options(
+    "$<${optimiert}:-fstack-protector-strong;-fstack-clash-protection;-fcf-protection;-Wformat;-Werror=format-security>"
+    "$<${optimiert}:-U_FORTIFY_SOURCE;-D_FORTIFY_SOURCE=2>")
+  add_link_options("$<${optimiert}:LINKER:-z,relro;LINKER:-z,now>")
+endif()
