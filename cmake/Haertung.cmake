@@ -3,8 +3,6 @@
 # control-flow protection that newer dpkg adds on amd64.
 # Other builds stay as they are (fortification needs optimisation), and so do the sanitizer and fuzz builds,
 # whose instrumentation replaces what fortification checks.
-option(ORVA_HAERTUNG "Harden optimised builds with Debian's default flags" ON)
-
 if(ORVA_HAERTUNG AND NOT ORVA_SANITIZE AND NOT ORVA_FUZZ)
   include(CheckPIESupported)
   check_pie_supported(LANGUAGES CXX)
