@@ -24,13 +24,9 @@ aufraeumen() {
     rm -rf "$arbeit"
 }
 trap aufraeumen EXIT
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$arbeit/display" 2>/dev/null &
-xvfb_pid=$!
-for _ in $(seq 100); do
-    [ -s "$arbeit/display" ] && break
-    sleep 0.05
-done
-export DISPLAY=":$(head -n 1 "$arbeit/display")"
+# shellcheck source=tests/qt/xvfb_anzeige.sh
+. tests/qt/xvfb_anzeige.sh
+starte_xvfb "$arbeit"
 export XDG_RUNTIME_DIR="$arbeit"
 unset QT_QPA_PLATFORM
 

@@ -30,14 +30,10 @@ aufraeumen() {
 }
 trap aufraeumen EXIT
 
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$arbeit/display" 2>"$arbeit/xvfb.log" &
-pids+=($!)
-for _ in $(seq 100); do
-    [ -s "$arbeit/display" ] && break
-    sleep 0.05
-done
-[ -s "$arbeit/display" ] || { echo "Xvfb did not start"; cat "$arbeit/xvfb.log"; exit 1; }
-export DISPLAY=":$(head -n 1 "$arbeit/display")"
+# shellcheck source=xvfb_anzeige.sh
+. "$(dirname "$0")/xvfb_anzeige.sh"
+starte_xvfb "$arbeit"
+pids+=("$xvfb_pid")
 export XDG_RUNTIME_DIR="$arbeit" HOME="$arbeit" CUPS_SERVER="$arbeit/kein-cups"
 unset QT_QPA_PLATFORM QT_SCALE_FACTOR PRINTER LPDEST
 

@@ -30,15 +30,9 @@ aufraeumen() {
 }
 trap aufraeumen EXIT
 
-# Xvfb picks a free display itself and writes its number once it accepts clients.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$arbeit/display" 2>"$arbeit/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 100); do
-    [ -s "$arbeit/display" ] && break
-    sleep 0.05
-done
-[ -s "$arbeit/display" ] || { echo "Xvfb did not start"; cat "$arbeit/xvfb.log"; exit 1; }
-export DISPLAY=":$(head -n 1 "$arbeit/display")"
+# shellcheck source=xvfb_anzeige.sh
+. "$(dirname "$0")/xvfb_anzeige.sh"
+starte_xvfb "$arbeit"
 export XDG_RUNTIME_DIR="$arbeit"
 # No printer: a scheduler that is not there, and none chosen by the environment.
 export CUPS_SERVER="$arbeit/kein-cups" HOME="$arbeit"
