@@ -1,7 +1,6 @@
 // Reading and writing numbers in the German convention.
 #include "values/Zahlen.h"
 
-#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -167,21 +166,21 @@ bool GenauDarstellbar(std::string_view ziffern, int exponent) {
     return n < Mantisse;
 }
 
-// True when the exact value of zahl lies halfway between two numbers of `stellen` digits:
-// then its digits are exactly those `stellen` digits followed by a 5.
-bool IstMitte(double zahl, int stellen) {
+// Whether the decimal number written in `text` ("d.ddd5e+XX", its digits ending in 5) is exactly zahl.
+bool IstGenau(double zahl, const char* text, const char* ende, const Dezimalform& form) {
+    double zurueck = 0;
+    std::from_chars(text, ende, zurueck);
+    return zurueck == zahl && GenauDarstellbar(std::string_view(form.ziffern, static_cast<std::size_t>(form.anzahl)),
+                                               form.exponent - (form.anzahl - 1));
+}
+
+// "-d.ddde+XX" of the number rounded to `stellen` significant digits by to_chars.
+Dezimalform Gerundet(double zahl, int stellen) {
     char puffer[48];
     const auto [ende, fehler] =
-        std::to_chars(puffer, puffer + sizeof puffer, zahl, std::chars_format::scientific, stellen);
+        std::to_chars(puffer, puffer + sizeof puffer, zahl, std::chars_format::scientific, stellen - 1);
     (void)fehler;
-    const char* e = std::find(puffer, ende, 'e');
-    if (e[-1] != '5') return false;
-    double zurueck = 0;
-    std::from_chars(puffer, ende, zurueck);
-    if (zurueck != zahl) return false;
-    const Dezimalform form = Zerlege(puffer, ende);
-    return GenauDarstellbar(std::string_view(form.ziffern, static_cast<std::size_t>(form.anzahl)),
-                            form.exponent - stellen);
+    return Zerlege(puffer, ende);
 }
 
 }  // namespace
@@ -191,28 +190,30 @@ Dezimalform DezimalformVon(double zahl, int stellen) {
     if (zahl == 0 || !std::isfinite(zahl)) {
         form.ziffern[0] = '0';
         form.anzahl = 1;
-        return form;
-    }
-    // "-d.ddde+XX": to_chars rounds the exact binary value to the precision asked for, a half to
-    // the even neighbour; the window rounds a half away from zero.
-    char puffer[48];
-    const auto [ende, fehler] =
-        std::to_chars(puffer, puffer + sizeof puffer, zahl, std::chars_format::scientific, stellen - 1);
-    (void)fehler;
-    form = Zerlege(puffer, ende);
-    if (IstMitte(zahl, stellen)) {
-        // The digits of the exact value, cut after `stellen`, plus one in the last place.
-        char genau[48];
-        const auto g = std::to_chars(genau, genau + sizeof genau, zahl, std::chars_format::scientific, stellen);
-        form = Zerlege(genau, g.ptr);
-        form.anzahl = stellen;
-        int i = stellen - 1;
-        for (; i >= 0 && form.ziffern[i] == '9'; --i) form.ziffern[i] = '0';
-        if (i >= 0) {
-            ++form.ziffern[i];
+    } else {
+        // One digit more than shown, rounded from the exact binary value by to_chars. Below 5 or above it, that
+        // digit decides the rounding alone. A 5 is an exact half, which goes away from zero, or a rounded one,
+        // for which to_chars rounds to the digits shown.
+        char puffer[48];
+        const auto [ende, fehler] =
+            std::to_chars(puffer, puffer + sizeof puffer, zahl, std::chars_format::scientific, stellen);
+        (void)fehler;
+        form = Zerlege(puffer, ende);
+        const char naechste = form.ziffern[stellen];
+        if (naechste == '5' && !IstGenau(zahl, puffer, ende, form)) {
+            form = Gerundet(zahl, stellen);
         } else {
-            form.ziffern[0] = '1';
-            ++form.exponent;
+            form.anzahl = stellen;
+            if (naechste >= '5') {
+                int i = stellen - 1;
+                for (; i >= 0 && form.ziffern[i] == '9'; --i) form.ziffern[i] = '0';
+                if (i >= 0) {
+                    ++form.ziffern[i];
+                } else {
+                    form.ziffern[0] = '1';
+                    ++form.exponent;
+                }
+            }
         }
     }
     while (form.anzahl > 1 && form.ziffern[form.anzahl - 1] == '0') --form.anzahl;
