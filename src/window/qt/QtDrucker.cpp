@@ -9,6 +9,8 @@
 #include <QPrinterInfo>
 #include <QString>
 
+#include "window/qt/QtText.h"
+
 namespace orva {
 
 QtDrucker::QtDrucker(QString cupsBibliothek, int cupsVersion) : cups_(std::move(cupsBibliothek), cupsVersion) {}
@@ -75,7 +77,7 @@ bool QtDrucker::Dokumentende() {
             gemalt = printer.newPage() && gemalt;
             oben = 0;
         }
-        painter.drawText(0, oben + masse.ascent(), QString::fromUtf8(zeile.text.data(), qsizetype(zeile.text.size())));
+        painter.drawText(0, oben + masse.ascent(), qs(zeile.text));
         oben += masse.lineSpacing();
     }
     gemalt = painter.end() && gemalt;

@@ -89,7 +89,7 @@ std::vector<int> zeichenCodes(const QKeyEvent& taste) {
     return codes;
 }
 
-// A drop-down list whose popup takes the list's colours and font when it first opens, not at start-up.
+// A drop-down list whose popup takes the list's colours and font when it opens, not at start-up.
 class Liste : public QComboBox {
 public:
     using QComboBox::QComboBox;
@@ -587,7 +587,7 @@ bool QtFenster::optionTaste(Steuerelement& option, QKeyEvent* taste) {
     for (int versuch = 1; versuch < n; ++versuch) {
         i = (i + schritt + n) % n;
         Steuerelement* naechste = optionen_[static_cast<std::size_t>(i)];
-        if (naechste->Visible() && naechste->Enabled()) {
+        if (form_.KannFokusHalten(*naechste)) {
             widget(*naechste)->setFocus(Qt::OtherFocusReason);
             break;
         }
@@ -621,7 +621,7 @@ bool QtFenster::eventFilter(QObject* objekt, QEvent* ereignis) {
             break;
         case QEvent::FocusIn:
             // Focus by keyboard selects the button and raises its Click; a mouse click does that itself.
-            if (element.typ() == Typ::Optionsfeld && !element.Value() &&
+            if (element.typ() == Typ::Optionsfeld &&
                 static_cast<QFocusEvent*>(ereignis)->reason() != Qt::MouseFocusReason) {
                 form_.Fokus(element);
                 nachAktion();
