@@ -10,7 +10,7 @@ int zuPixeln(int twips, double dpi) { return static_cast<int>(std::lround(twips 
 Bindung::Bindung(Form1& f, QWidget& w) : form(f), fenster(w), dpi(w.screen()->logicalDotsPerInch()) {}
 
 QWidget* Bindung::widget(const Steuerelement& element) const {
-    if (&element == &form.Fenster) return &fenster;
+    if (element.typ() == Typ::Fenster) return &fenster;
     auto w = widgets_.find(&element);
     return w == widgets_.end() ? nullptr : w->second;
 }
