@@ -37,19 +37,10 @@
 #include "window/qt/QtDienste.h"
 #include "window/qt/QtDrucker.h"
 #include "window/qt/QtFenster.h"
+#include "window/qt/QtText.h"
 
 namespace orva {
 namespace {
-
-QString qs(const std::string& text) { return QString::fromStdString(text); }
-
-// The model counts characters, QString UTF-16 units.
-int zeichen(const QString& text, int index) {
-    int n = 0;
-    for (int i = 0; i < index && i < text.size(); ++i)
-        if (!text.at(i).isLowSurrogate()) ++n;
-    return n;
-}
 
 class Weg;
 
@@ -422,7 +413,7 @@ private:
                 return;
             }
             const int index = feld->hasSelectedText() ? feld->selectionStart() : feld->cursorPosition();
-            if (zeichen(feld->text(), index) != e.SelStart())
+            if (indexZuZeichen(feld->text(), index) != e.SelStart())
                 melde(name + QString(": SelStart %1, the field shows %2").arg(e.SelStart()).arg(index));
         }
     }
