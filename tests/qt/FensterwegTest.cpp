@@ -164,7 +164,9 @@ private:
         }
     }
 
-    void maus(QWindow* fenster, QPoint punkt, Qt::MouseButton knopf) { QTest::mouseClick(fenster, knopf, {}, punkt); }
+    static void maus(QWindow* fenster, QPoint punkt, Qt::MouseButton knopf) {
+        QTest::mouseClick(fenster, knopf, {}, punkt);
+    }
 
     // A click on a control's place: it takes the click only if nothing hides or covers it.
     void klickeAuf(Steuerelement& e) {
@@ -239,7 +241,7 @@ private:
         for (QChar c : text) sende(fensterWindow(), Qt::Key_unknown, {}, QString(c), false);
     }
 
-    void sende(QWindow* fenster, int key, Qt::KeyboardModifiers mod, const QString& text, bool wiederholt) {
+    static void sende(QWindow* fenster, int key, Qt::KeyboardModifiers mod, const QString& text, bool wiederholt) {
         qt_handleKeyEvent(fenster, QEvent::KeyPress, key, mod, text, wiederholt);
         qt_handleKeyEvent(fenster, QEvent::KeyRelease, key, mod, text, wiederholt);
     }

@@ -7,7 +7,8 @@ namespace orva {
 
 int zuPixeln(int twips, double dpi) { return static_cast<int>(std::lround(twips * dpi / 1440.0)); }
 
-Bindung::Bindung(Form1& f, QWidget& w) : form(f), fenster(w), dpi(w.screen()->logicalDotsPerInch()) {}
+Bindung::Bindung(Form1& modell, QWidget& fensterWidget)
+    : form(modell), fenster(fensterWidget), dpi(fensterWidget.screen()->logicalDotsPerInch()) {}
 
 QWidget* Bindung::widget(const Steuerelement& element) const {
     if (element.typ() == Typ::Fenster) return &fenster;
