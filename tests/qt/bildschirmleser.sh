@@ -14,6 +14,7 @@ done
 arbeit=$(mktemp -d)
 chmod 700 "$arbeit"
 pids=()
+frist_pid=
 # A process and everything it started, children first.
 mit_nachkommen() {
     local kind
@@ -29,6 +30,7 @@ aufraeumen() {
     for pid in "${pids[@]}"; do
         kill -0 "$pid" 2>/dev/null && mapfile -t -O "${#alle[@]}" alle < <(mit_nachkommen "$pid")
     done
+    [ -n "$frist_pid" ] && kill "$frist_pid" 2>/dev/null || true
     for pid in "${alle[@]}"; do kill "$pid" 2>/dev/null || true; done
     wait 2>/dev/null || true
     rm -rf "$arbeit"
@@ -37,6 +39,7 @@ trap aufraeumen EXIT
 
 # shellcheck source=xvfb_anzeige.sh
 . "$(dirname "$0")/xvfb_anzeige.sh"
+frist 200
 starte_xvfb "$arbeit"
 pids+=("$xvfb_pid")
 export XDG_RUNTIME_DIR="$arbeit" HOME="$arbeit" CUPS_SERVER="$arbeit/kein-cups"

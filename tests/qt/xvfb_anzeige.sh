@@ -53,23 +53,37 @@ PYTHON
 }
 
 # ruhiges_bild WINDOW FILE: a screenshot of a window (or "root") once it has finished drawing, that is once two
-# screenshots in a row are the same; after 10 s the last one stays.
+# screenshots in a row are the same (without their time stamps, the files are); after 20 tries the last one stays.
 ruhiges_bild() {
-    local fenster=$1 datei=$2 vorher=
-    for _ in $(seq 50); do
-        import -window "$fenster" "$datei"
-        local jetzt
-        jetzt=$(convert "$datei" -depth 8 rgb:- | md5sum)
+    local fenster=$1 datei=$2 vorher= jetzt
+    for _ in $(seq 20); do
+        import -window "$fenster" -strip "$datei"
+        jetzt=$(md5sum <"$datei")
         [ "$jetzt" = "$vorher" ] && return 0
         vorher=$jetzt
         sleep 0.1
     done
 }
 
+# frist SECONDS: a failure of its own once the test has run that long, so that it reports what it saw before the
+# test runner's timeout kills it silently; leaves the watchdog's PID in frist_pid.
+frist() {
+    local skript=$$
+    {
+        trap 'kill "$schlaf"' TERM
+        sleep "$1" &
+        schlaf=$!
+        wait "$schlaf" && kill -USR1 "$skript"
+    } >/dev/null 2>&1 &
+    frist_pid=$!
+    trap 'fehlgeschlagen="the deadline of '"$1"' s, while ${BASH_COMMAND}"; exit 1' USR1
+}
+
 # zeige_was_zu_sehen_war NAME FOLDER WORK_FOLDER: after a failure, while the display still runs, what the test saw:
 # the command that failed (from an ERR trap that sets fehlgeschlagen), a screenshot of the whole display kept as
-# FOLDER/NAME_fehler.png, and every log in the test's work folder.
-zeige_was_zu_sehen_war() {
+# FOLDER/NAME_fehler.png, and every log in the test's work folder. In a subshell, so that a closed output cannot
+# keep the caller from stopping its processes.
+zeige_was_zu_sehen_war() (
     local name=$1 ausgabe=$2 arbeit=$3 log
     echo "--- $name failed${fehlgeschlagen:+ at $fehlgeschlagen}"
     if [ -n "${DISPLAY:-}" ] && import -window root "$ausgabe/${name}_fehler.png" 2>/dev/null; then
@@ -80,4 +94,4 @@ zeige_was_zu_sehen_war() {
         echo "--- $(basename "$log"):"
         tail -n 40 "$log"
     done
-}
+)

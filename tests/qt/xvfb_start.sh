@@ -22,6 +22,7 @@ xvfb_pid=
 orva_pid=
 wm_pid=
 wecker_pid=
+frist_pid=
 # shellcheck disable=SC2034 # read by zeige_was_zu_sehen_war
 fehlgeschlagen=
 trap 'fehlgeschlagen="${BASH_SOURCE[0]##*/} line $LINENO: $BASH_COMMAND"' ERR
@@ -29,6 +30,7 @@ aufraeumen() {
     local status=$?
     [ "$status" -eq 0 ] || [ "$status" -eq 77 ] || zeige_was_zu_sehen_war "$name" "$ausgabe" "$arbeit"
     [ -n "$orva_pid" ] && kill "$orva_pid" 2>/dev/null || true
+    [ -n "$frist_pid" ] && kill "$frist_pid" 2>/dev/null || true
     [ -n "$wecker_pid" ] && kill "$wecker_pid" 2>/dev/null || true
     [ -n "$wm_pid" ] && kill -CONT "$wm_pid" 2>/dev/null && kill "$wm_pid" 2>/dev/null || true
     [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
@@ -39,6 +41,7 @@ trap aufraeumen EXIT
 
 # shellcheck source=xvfb_anzeige.sh
 . "$(dirname "$0")/xvfb_anzeige.sh"
+frist 200
 starte_xvfb "$arbeit"
 export XDG_RUNTIME_DIR="$arbeit"
 # No printer: a scheduler that is not there, and none chosen by the environment.
@@ -82,7 +85,8 @@ farben=$(convert "$ausgabe/$name.png" -format '%k' info:)
 eval "$(xdotool getwindowgeometry --shell "$fenster")"
 klicke() {  # the middle of a control, from its twips in the 8400 x 6360 client area; keys typed next follow it
     xdotool mousemove --window "$fenster" $((WIDTH * $1 / 8400)) $((HEIGHT * $2 / 6360)) click 1
-    warte_auf_klick
+    # Without a window manager nothing holds a click back.
+    [ -z "$fenstermanager" ] || warte_auf_klick
 }
 schliesse_meldung() {  # TITLE NAME
     local meldung
@@ -126,7 +130,7 @@ schliesse_meldung '^Fehler13 - keine gültige Zahl eingegeben$' fehler13
 # the Roman symbol "römische Zahl".
 waehle() {  # LIST_MIDDLE_X LIST_MIDDLE_Y STEPS: a click into the list's field, then Down to the entry
     klicke "$1" "$2"
-    for _ in $(seq "$3"); do xdotool key Down; done
+    xdotool key --repeat "$3" Down
 }
 klicke 1207 337   # "Länge [l]" at 120, 240 with 2175 x 195 in Frame1
 waehle 6307 277 13  # Combo1 at 4200, 120 with 4215 x 315: "astr. Einheit [AE]"
