@@ -72,6 +72,20 @@ std::string zahl(double x) {
     return std::string(puffer, ende);
 }
 
+// The kind of a control by the name of its class in the toolkit the window was first drawn with.
+std::string_view Art(Typ typ) {
+    switch (typ) {
+        case Typ::Fenster: return "Form";
+        case Typ::Rahmen: return "Frame";
+        case Typ::Beschriftung: return "Label";
+        case Typ::Schaltflaeche: return "CommandButton";
+        case Typ::Liste: return "ComboBox";
+        case Typ::Textfeld: return "TextBox";
+        case Typ::Optionsfeld: return "OptionButton";
+    }
+    return "?";
+}
+
 std::string beschreibe(const Wert& w) { return w.istText() ? "String " + Zitat(w.text()) : WertBeschreibung(w); }
 
 class Sitzung {
@@ -298,9 +312,9 @@ private:
     // The place, looks and first value of a control on one line: the properties of its kind, named, in a
     // fixed order.
     static std::string gestaltText(const Steuerelement& e) {
-        static constexpr std::string_view fenster[] = {"Width",    "Height",   "Caption",  "FontName",
-                                                       "FontSize", "FontBold", "BackColor"};
-        static constexpr std::string_view ort[] = {"Container", "Left", "Top", "Width", "Height", "TabIndex"};
+        static constexpr std::string_view fenster[] = {"Kind",     "Width",    "Height",   "Caption",
+                                                       "FontName", "FontSize", "FontBold", "BackColor"};
+        static constexpr std::string_view ort[] = {"Kind", "Container", "Left", "Top", "Width", "Height", "TabIndex"};
         static constexpr std::string_view aussehen[] = {"FontName",  "FontSize", "FontBold", "Alignment",
                                                         "BackColor", "Visible",  "Enabled",  "ToolTipText"};
         std::vector<std::string_view> namen;
@@ -343,6 +357,7 @@ private:
         if (p == "Visible") return wahr(e.Visible());
         if (p == "Enabled") return wahr(e.Enabled());
         if (p == "ToolTipText" && t != Typ::Fenster) return Zitat(e.ToolTipText());
+        if (p == "Kind") return std::string(Art(t));
         if (p == "Container" && t != Typ::Fenster) return g.container ? g.container : "Form1";
         if (p == "Left") return std::to_string(g.left);
         if (p == "Top") return std::to_string(g.top);
