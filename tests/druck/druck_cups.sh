@@ -88,7 +88,7 @@ localedef -i de_DE -f UTF-8 "$dir/locale/de_DE.UTF-8" >/dev/null 2>&1 || true
 # Should this script be killed outright, the scheduler goes with it.
 setpriv --pdeathsig TERM cupsd -f -c "$dir/etc/cupsd.conf" -s "$dir/etc/cups-files.conf" >"$dir/log/cupsd.out" 2>&1 &
 cupsd_pid=$!
-for _ in $(seq 100); do
+for _ in $(seq 300); do
   lpstat -r 2>/dev/null | grep -q "scheduler is running" && break
   kill -0 "$cupsd_pid" 2>/dev/null || break
   sleep 0.1

@@ -39,7 +39,7 @@ def text(k):
 
 
 def warte(bedingung, was):
-    for _ in range(100):
+    for _ in range(400):  # 20 s: a busy machine is slow, never wrong
         if bedingung():
             return
         time.sleep(0.05)
@@ -47,7 +47,7 @@ def warte(bedingung, was):
 
 
 def fenster_suchen():
-    for _ in range(200):
+    for _ in range(400):
         for app in pyatspi.Registry.getDesktop(0):
             if app is None:
                 continue
@@ -112,7 +112,7 @@ def hoere(ereignis):
 
 pyatspi.Registry.registerEventListener(hoere, "object:property-change:accessible-name", "object:text-changed")
 GLib.idle_add(lambda: druecke(finde(fenster, "push button", "GO")) and False)
-GLib.timeout_add(10000, lambda: pyatspi.Registry.stop() and False)
+GLib.timeout_add(20000, lambda: pyatspi.Registry.stop() and False)
 pyatspi.Registry.start()
 
 if text(ergebnis) != ERGEBNIS or ergebnis.name != ERGEBNIS:

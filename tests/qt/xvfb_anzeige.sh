@@ -1,13 +1,97 @@
-# Sourced by the scripts that run the real program: starte_xvfb FOLDER starts Xvfb on a display it picks
-# itself, waits until it accepts clients, exports DISPLAY and leaves the server's PID in xvfb_pid.
+# shellcheck shell=bash
+# Sourced by the scripts that run the real program on a private X display.
+#
+# starte_xvfb FOLDER starts Xvfb on a display it picks itself (no number two tests could share), waits until it
+# accepts clients, exports DISPLAY and leaves the server's PID in xvfb_pid; its log is FOLDER/xvfb.log.
 starte_xvfb() {
     local arbeit=$1
     Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$arbeit/display" 2>"$arbeit/xvfb.log" &
     xvfb_pid=$!
-    for _ in $(seq 100); do
+    for _ in $(seq 400); do
         [ -s "$arbeit/display" ] && break
+        kill -0 "$xvfb_pid" 2>/dev/null || break
         sleep 0.05
     done
     [ -s "$arbeit/display" ] || { echo "Xvfb did not start"; cat "$arbeit/xvfb.log"; exit 1; }
-    export DISPLAY=":$(head -n 1 "$arbeit/display")"
+    DISPLAY=":$(head -n 1 "$arbeit/display")"
+    export DISPLAY
 }
+
+# warte_auf_klick: returns once every click sent so far has reached its window. A window manager holds a click on
+# a client window (a synchronous grab, to focus and raise the window first) and lets it through only when it gets
+# round to it, while keys are not held: on a busy machine, keys typed right after a click overtook it and went to
+# the control focused before. As long as the manager holds the click, or the window holds the press until its
+# release, no other client can grab the pointer; a grab that succeeds says the click has arrived.
+warte_auf_klick() {
+    /usr/bin/python3 - <<'PYTHON' || { echo "a click never reached its window: the pointer stayed grabbed"; exit 1; }
+import ctypes
+import sys
+import time
+
+x = ctypes.CDLL("libX11.so.6")
+x.XOpenDisplay.restype = ctypes.c_void_p
+x.XOpenDisplay.argtypes = [ctypes.c_char_p]
+x.XDefaultRootWindow.restype = ctypes.c_ulong
+x.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
+x.XGrabPointer.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_uint, ctypes.c_int, ctypes.c_int,
+                           ctypes.c_ulong, ctypes.c_ulong, ctypes.c_ulong]
+x.XUngrabPointer.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
+x.XCloseDisplay.argtypes = [ctypes.c_void_p]
+anzeige = x.XOpenDisplay(None)
+if not anzeige:
+    sys.exit(1)
+wurzel = x.XDefaultRootWindow(anzeige)
+GRAB_SUCCESS, GRAB_MODE_ASYNC, CURRENT_TIME = 0, 1, 0
+for _ in range(2000):  # 20 s
+    if x.XGrabPointer(anzeige, wurzel, 0, 0, GRAB_MODE_ASYNC, GRAB_MODE_ASYNC, 0, 0, CURRENT_TIME) == GRAB_SUCCESS:
+        x.XUngrabPointer(anzeige, CURRENT_TIME)
+        x.XCloseDisplay(anzeige)
+        sys.exit(0)
+    time.sleep(0.01)
+sys.exit(1)
+PYTHON
+}
+
+# ruhiges_bild WINDOW FILE: a screenshot of a window (or "root") once it has finished drawing, that is once two
+# screenshots in a row are the same (without their time stamps, the files are); after 20 tries the last one stays.
+ruhiges_bild() {
+    local fenster=$1 datei=$2 vorher= jetzt
+    for _ in $(seq 20); do
+        import -window "$fenster" -strip "$datei"
+        jetzt=$(md5sum <"$datei")
+        [ "$jetzt" = "$vorher" ] && return 0
+        vorher=$jetzt
+        sleep 0.1
+    done
+}
+
+# frist SECONDS: a failure of its own once the test has run that long, so that it reports what it saw before the
+# test runner's timeout kills it silently; leaves the watchdog's PID in frist_pid.
+frist() {
+    local skript=$$
+    {
+        trap 'kill "$schlaf"' TERM
+        sleep "$1" &
+        schlaf=$!
+        wait "$schlaf" && kill -USR1 "$skript"
+    } >/dev/null 2>&1 &
+    frist_pid=$!
+    trap 'fehlgeschlagen="the deadline of '"$1"' s, while ${BASH_COMMAND}"; exit 1' USR1
+}
+
+# zeige_was_zu_sehen_war NAME FOLDER WORK_FOLDER: after a failure, while the display still runs, what the test saw:
+# the command that failed (from an ERR trap that sets fehlgeschlagen), a screenshot of the whole display kept as
+# FOLDER/NAME_fehler.png, and every log in the test's work folder. In a subshell, so that a closed output cannot
+# keep the caller from stopping its processes.
+zeige_was_zu_sehen_war() (
+    local name=$1 ausgabe=$2 arbeit=$3 log
+    echo "--- $name failed${fehlgeschlagen:+ at $fehlgeschlagen}"
+    if [ -n "${DISPLAY:-}" ] && import -window root "$ausgabe/${name}_fehler.png" 2>/dev/null; then
+        echo "--- the display at the failure: $ausgabe/${name}_fehler.png"
+    fi
+    for log in "$arbeit"/*.log; do
+        [ -s "$log" ] || continue
+        echo "--- $(basename "$log"):"
+        tail -n 40 "$log"
+    done
+)

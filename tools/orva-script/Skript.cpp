@@ -72,6 +72,20 @@ std::string zahl(double x) {
     return std::string(puffer, ende);
 }
 
+// The kind of a control by the name of its class in the toolkit the window was first drawn with.
+std::string_view Art(Typ typ) {
+    switch (typ) {
+        case Typ::Fenster: return "Form";
+        case Typ::Rahmen: return "Frame";
+        case Typ::Beschriftung: return "Label";
+        case Typ::Schaltflaeche: return "CommandButton";
+        case Typ::Liste: return "ComboBox";
+        case Typ::Textfeld: return "TextBox";
+        case Typ::Optionsfeld: return "OptionButton";
+    }
+    return "?";
+}
+
 std::string beschreibe(const Wert& w) { return w.istText() ? "String " + Zitat(w.text()) : WertBeschreibung(w); }
 
 class Sitzung {
@@ -292,9 +306,39 @@ private:
         else
             eigenschaft = "Caption";
         if (eigenschaft == "LabeledBy") return verweis(ziel, form_.BeschriftungVon(*e));
-        auto wertText = eigenschaftText(*e, eigenschaft);
+        auto wertText = eigenschaft == "Layout" ? gestaltText(*e) : eigenschaftText(*e, eigenschaft);
         if (!wertText) return fehler("no property " + ziel);
         aus_ << e->Name() << '.' << eigenschaft << " = " << *wertText << '\n';
+    }
+
+    // The place, looks and first value of a control on one line: the properties of its kind, named, in a
+    // fixed order.
+    static std::string gestaltText(const Steuerelement& e) {
+        static constexpr std::string_view fenster[] = {"Kind",     "Width",    "Height",   "Caption",
+                                                       "FontName", "FontSize", "FontBold", "BackColor"};
+        static constexpr std::string_view ort[] = {"Kind", "Container", "Left", "Top", "Width", "Height", "TabIndex"};
+        static constexpr std::string_view aussehen[] = {"FontName",  "FontSize", "FontBold", "Alignment",
+                                                        "BackColor", "Visible",  "Enabled",  "ToolTipText"};
+        std::vector<std::string_view> namen;
+        if (e.typ() == Typ::Fenster) {
+            namen.assign(std::begin(fenster), std::end(fenster));
+        } else {
+            namen.assign(std::begin(ort), std::end(ort));
+            if (e.typ() == Typ::Liste)
+                namen.insert(namen.end(), {"ListCount", "ListIndex"});
+            else if (e.typ() == Typ::Textfeld)
+                namen.emplace_back("Text");
+            else
+                namen.emplace_back("Caption");
+            if (e.typ() == Typ::Optionsfeld) namen.emplace_back("Value");
+            namen.insert(namen.end(), std::begin(aussehen), std::end(aussehen));
+        }
+        std::string zeile;
+        for (std::string_view name : namen) {
+            if (!zeile.empty()) zeile += ", ";
+            zeile += std::string(name) + ' ' + eigenschaftText(e, std::string(name)).value_or("?");
+        }
+        return zeile;
     }
 
     static std::optional<std::string> eigenschaftText(const Steuerelement& e, const std::string& p) {
@@ -315,6 +359,8 @@ private:
         if (p == "Visible") return wahr(e.Visible());
         if (p == "Enabled") return wahr(e.Enabled());
         if (p == "ToolTipText" && t != Typ::Fenster) return Zitat(e.ToolTipText());
+        if (p == "Kind") return std::string(Art(t));
+        if (p == "Container" && t != Typ::Fenster) return g.container ? g.container : "Form1";
         if (p == "Left") return std::to_string(g.left);
         if (p == "Top") return std::to_string(g.top);
         if (p == "Width") return std::to_string(g.width);
