@@ -22,8 +22,8 @@
 #include <memory>
 #include <sstream>
 
+#include "Aufzeichnung.h"
 #include "MeldungSchliesser.h"
-#include "window/Aufzeichnung.h"
 #include "window/Form1.h"
 #include "window/qt/Einpassen.h"
 #include "window/qt/QtDienste.h"
