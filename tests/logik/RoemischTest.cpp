@@ -1,4 +1,5 @@
-// Roman numerals in both directions: the pure conversions and the module state of the reading routine.
+// Roman numerals in both directions: the pure conversions, and the working values the reading routine keeps
+// from one call to the next.
 #include <gtest/gtest.h>
 
 #include <cmath>
