@@ -124,7 +124,7 @@ public:
 
     // ---- event handlers ----
     void Form_Load();
-    std::string VersionsNummer();
+    static std::string VersionsNummer();
     void Command5_Click();
 
     void Command1_Click();

@@ -369,29 +369,36 @@ TEST_P(FormatTabelle, FormtDasErgebnis) {
 // The example table for four length results in each format.
 constexpr double EinDrittel = 0.3333333333333333;
 const Geformt Beispielformate[] = {
+    // Extrem: unchanged
     Geformt{EinDrittel, 0, "0,333333333333333", Art::Double},
     Geformt{3280.84, 0, "3280,84", Art::Double},
     Geformt{149598000000.0, 0, "149598000000", Art::Double},
     Geformt{2.5, 0, "2,5", Art::Double},
+    // Normal: a single
     Geformt{EinDrittel, 1, "0,3333333", Art::Single},
     Geformt{3280.84, 1, "3280,84", Art::Single},
     Geformt{149598000000.0, 1, "1,49598E+11", Art::Single},
     Geformt{2.5, 1, "2,5", Art::Single},
+    // Runden: whole, grouped; a zero shows nothing
     Geformt{EinDrittel, 2, "", Art::String},
     Geformt{3280.84, 2, "3.281", Art::String},
     Geformt{2.5, 2, "2", Art::String},
+    // 1 Stelle nach dem Komma
     Geformt{EinDrittel, 3, "0,3", Art::String},
     Geformt{3280.84, 3, "3.280,8", Art::String},
     Geformt{149598000000.0, 3, "149.598.000.000,0", Art::String},
     Geformt{2.5, 3, "2,5", Art::String},
+    // 2 Stellen nach dem Komma
     Geformt{EinDrittel, 4, "0,33", Art::String},
     Geformt{3280.84, 4, "3.280,84", Art::String},
     Geformt{149598000000.0, 4, "149.598.000.000,00", Art::String},
     Geformt{2.5, 4, "2,50", Art::String},
+    // 4 Stellen nach dem Komma
     Geformt{EinDrittel, 5, "0,3333", Art::String},
     Geformt{3280.84, 5, "3.280,8400", Art::String},
     Geformt{149598000000.0, 5, "149.598.000.000,0000", Art::String},
     Geformt{2.5, 5, "2,5000", Art::String},
+    // 8 Stellen nach dem Komma
     Geformt{EinDrittel, 6, "0,33333333", Art::String},
     Geformt{3280.84, 6, "3.280,84000000", Art::String},
     Geformt{149598000000.0, 6, "149.598.000.000,00000000", Art::String},
