@@ -27,7 +27,7 @@ std::optional<int> Fehlernummer(F&& f) {
 // code), and a run of five or more of one character is written once with its count ("_900mal0_"). Two
 // cases with different descriptions get different names, whatever other suites hold.
 inline std::string Testname(std::string_view beschreibung) {
-    auto zeichen = [](unsigned char c) -> std::string {
+    auto zeichen = [](char c) -> std::string {
         if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')) return std::string(1, c);
         switch (c) {
             case '-': return "minus";
@@ -38,13 +38,14 @@ inline std::string Testname(std::string_view beschreibung) {
             default: break;
         }
         constexpr char hex[] = "0123456789ABCDEF";
-        return std::string{'x', hex[c >> 4], hex[c & 15]};
+        const auto byte = static_cast<unsigned char>(c);
+        return std::string{'x', hex[byte >> 4], hex[byte & 15]};
     };
     std::string name;
     for (std::size_t i = 0; i < beschreibung.size();) {
         std::size_t ende = i;
         while (ende < beschreibung.size() && beschreibung[ende] == beschreibung[i]) ++ende;
-        const std::string einzeln = zeichen(static_cast<unsigned char>(beschreibung[i]));
+        const std::string einzeln = zeichen(beschreibung[i]);
         if (ende - i >= 5) {
             name += "_" + std::to_string(ende - i) + "mal" + einzeln + "_";
         } else {
