@@ -89,7 +89,7 @@ while read -r objekt; do
     readelf -n "$objekt" | grep -q 'x86 feature: IBT, SHSTK' || { echo "  without IBT/SHSTK: $objekt"; ohne=1; }
 done <<<"$objekte"
 [ "$ohne" -eq 0 ] || scheitert "objects of orva without control-flow protection"
-echo "control-flow notes: all $(grep -c . <<<"$objekte") objects"
+echo "control-flow notes looked for in $(grep -c . <<<"$objekte") objects"
 # The program itself, by its start files: the linker names exactly Debian's three.
 ohne_cet=$(cd "$bau" && eval "$(ninja -t commands src/window/qt/orva | tail -n 1 |
     sed 's| -o src/window/qt/orva | -Wl,-z,cet-report=warning -o '"$arbeit"'/orva-cet |')" 2>&1 |
