@@ -54,6 +54,7 @@ private:
     QFont grundschrift_;
     bool umbrechen_;
     QString gezeigt_;
+    QSize gepasst_;  // the room the text was last fitted to
 };
 
 }  // namespace orva
