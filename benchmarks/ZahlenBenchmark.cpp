@@ -6,8 +6,8 @@
 #include <ostream>
 #include <string>
 
+#include "Aufzeichnung.h"
 #include "values/Wert.h"
-#include "window/Aufzeichnung.h"
 #include "window/Form1.h"
 
 namespace orva {

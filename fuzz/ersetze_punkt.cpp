@@ -7,10 +7,10 @@
 #include <string>
 #include <string_view>
 
+#include "Aufzeichnung.h"
 #include "Eigenschaften.h"
 #include "values/Fehler.h"
 #include "values/Utf8.h"
-#include "window/Aufzeichnung.h"
 #include "window/Form1.h"
 
 using namespace orva;

@@ -1,17 +1,29 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages that building, running and testing ORVA need; only what is missing.
+# Installs the Debian 12 packages ORVA needs; only what is missing.
+#
+#   ./scripts/deps.sh lauf    what the program needs to run
+#   ./scripts/deps.sh bau     and what building it needs (the run command)
+#   ./scripts/deps.sh test    and what the tests, the package check, the fuzzers and the benchmarks need
+#                             (the test command); the same without an argument
 set -euo pipefail
 
-pakete=(
-  build-essential cmake ninja-build pkg-config clang-format
-  libgtest-dev libgmock-dev libbenchmark-dev
-  qt6-base-dev qt6-qpa-plugins libqt6printsupport6 libgl-dev libcups2-dev fonts-liberation2 fonts-dejavu-core
-  xvfb xauth xdotool x11-utils imagemagick libx11-dev desktop-file-utils appstream appstream-compose
-  qt6-translations-l10n openbox at-spi2-core python3-pyatspi dbus-x11 procps
-  lintian devscripts man-db
+lauf=(qt6-qpa-plugins libqt6widgets6 libqt6printsupport6 libcups2 qt6-translations-l10n fonts-liberation2
+  fonts-dejavu-core)
+bau=(build-essential cmake ninja-build pkg-config qt6-base-dev libgl-dev libcups2-dev)
+test=(
+  clang-format clang-14 libclang-rt-14-dev clang-tidy
+  libgtest-dev libgmock-dev libbenchmark-dev libx11-dev
+  xvfb xauth xdotool x11-utils imagemagick openbox at-spi2-core python3-pyatspi dbus-x11 procps
+  desktop-file-utils appstream appstream-compose lintian devscripts man-db
   cups cups-client cups-bsd cups-filters poppler-utils locales
-  clang-14 libclang-rt-14-dev clang-tidy
 )
+
+case "${1:-test}" in
+  lauf) pakete=("${lauf[@]}") ;;
+  bau) pakete=("${lauf[@]}" "${bau[@]}") ;;
+  test) pakete=("${lauf[@]}" "${bau[@]}" "${test[@]}") ;;
+  *) echo "usage: $0 [lauf|bau|test]" >&2; exit 2 ;;
+esac
 
 fehlend=()
 for p in "${pakete[@]}"; do

@@ -13,7 +13,10 @@ cmake -S . -B "$bau" -G Ninja -DCMAKE_BUILD_TYPE=Release -DORVA_TESTS=OFF >/dev/
 cmake --build "$bau" -j "$(nproc)"
 rm -rf "$bau/paket"
 (cd "$bau" && cpack -G DEB -B "$PWD/paket" >/dev/null)
-paket=$(ls "$bau"/paket/orva_*.deb)
+# The program's facts, as the build generated them from cmake/Programm.cmake.
+# shellcheck source=/dev/null
+. "$bau/generated/programm.env"
+paket=$(ls "$bau"/paket/"${ORVA_PROGRAMM}_${ORVA_PAKETVERSION}"_*.deb)
 arbeit=$(mktemp -d)
 trap 'rm -rf "$arbeit"' EXIT
 
@@ -34,10 +37,11 @@ dpkg-deb -e "$paket" "$arbeit/steuerung"
 for skript in preinst postinst prerm postrm config triggers; do
     [ ! -e "$arbeit/steuerung/$skript" ] || scheitert "the package has a maintainer script $skript"
 done
-for feld in Maintainer Section Priority Description; do
+for feld in Maintainer Homepage Section Priority Description; do
     printf '  %-11s %s\n' "$feld:" "$(dpkg-deb -f "$paket" "$feld" | head -n 1)"
 done
-[[ $(dpkg-deb -f "$paket" Maintainer) == *' <orva@users.invalid>' ]] || scheitert "the maintainer is not named"
+[ "$(dpkg-deb -f "$paket" Maintainer)" = "$ORVA_BETREUER" ] || scheitert "the maintainer is not $ORVA_BETREUER"
+[ "$(dpkg-deb -f "$paket" Homepage)" = "$ORVA_WEBADRESSE" ] || scheitert "the home page is not $ORVA_WEBADRESSE"
 [ "$(dpkg-deb -f "$paket" Description | wc -l)" -gt 3 ] || scheitert "no extended description"
 
 baum="$arbeit/baum"
@@ -73,11 +77,19 @@ for eintrag in json.load(open(sys.argv[1])):
         if fehlt:
             sys.exit(f"{eintrag['file']}: {' '.join(fehlt)}")
 EOF
+# Every object the build compiled from ORVA's sources, in every target; the libraries of the program must
+# have some, else the search looked in the wrong place.
+objekte=$(find "$bau" -path '*/CMakeFiles/*.dir/*' -name '*.o' | sort) || scheitert "the search for objects failed"
+for ziel in orva_logik orva_fenster orva_qt orva; do
+    grep -q "/CMakeFiles/$ziel\.dir/" <<<"$objekte" || scheitert "no objects of $ziel in $bau"
+done
 ohne=0
 while read -r objekt; do
+    [ -n "$objekt" ] || continue
     readelf -n "$objekt" | grep -q 'x86 feature: IBT, SHSTK' || { echo "  without IBT/SHSTK: $objekt"; ohne=1; }
-done < <(find "$bau/CMakeFiles/orva_core.dir" "$bau/src/window/qt/CMakeFiles" -name '*.o')
+done <<<"$objekte"
 [ "$ohne" -eq 0 ] || scheitert "objects of orva without control-flow protection"
+echo "control-flow notes looked for in $(grep -c . <<<"$objekte") objects"
 # The program itself, by its start files: the linker names exactly Debian's three.
 ohne_cet=$(cd "$bau" && eval "$(ninja -t commands src/window/qt/orva | tail -n 1 |
     sed 's| -o src/window/qt/orva | -Wl,-z,cet-report=warning -o '"$arbeit"'/orva-cet |')" 2>&1 |
@@ -85,11 +97,13 @@ ohne_cet=$(cd "$bau" && eval "$(ninja -t commands src/window/qt/orva | tail -n 1
 [ "$ohne_cet" = "Scrt1.o crti.o crtn.o " ] || scheitert "objects linked into orva without IBT and SHSTK: $ohne_cet"
 
 # What the installed tree holds.
-id=invalid.orva.ORVA
+id=$ORVA_ID
 doku="$baum/usr/share/doc/orva"
 grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' "$doku/copyright" ||
     scheitert "the copyright is not machine-readable"
 grep -qx 'License: Expat' "$doku/copyright" || scheitert "the copyright names no license"
+grep -qxF "Upstream-Contact: $ORVA_BETREUER" "$doku/copyright" || scheitert "the copyright names no contact"
+grep -qxF "Source: $ORVA_WEBADRESSE" "$doku/copyright" || scheitert "the copyright names no home page"
 while IFS= read -r zeile; do
     [ -z "$zeile" ] && continue
     grep -qxF " $zeile" "$doku/copyright" || { scheitert "the copyright lacks the license line: $zeile"; break; }
@@ -101,7 +115,7 @@ handbuch="$baum/usr/share/man/man1/orva.1.gz"
 warnungen=$(LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z "$handbuch" 2>&1 >/dev/null)
 [ -z "$warnungen" ] || scheitert "the manual page: $warnungen"
 seite=$(LC_ALL=C.UTF-8 MANWIDTH=80 man -l "$handbuch" 2>/dev/null | tr -s " \n" "  ")
-for text in "orva - Umrechnungen von Maßeinheiten aller Art" "hat keine eigenen Optionen" \
+for text in "$ORVA_PROGRAMM - $ORVA_BESCHREIBUNG" "$ORVA_KONTAKT" "$ORVA_WEBADRESSE" "hat keine eigenen Optionen" \
     "liest und schreibt keine Dateien und speichert keine Einstellungen" "Standarddrucker"; do
     grep -qF "$text" <<<"$seite" || scheitert "the manual page does not say: $text"
 done
@@ -121,6 +135,7 @@ ausgabe=$(desktop-file-validate "$eintrag" 2>&1) || true
 grep -qx "StartupWMClass=$id" "$eintrag" || scheitert "StartupWMClass is not $id"
 grep -qx "  <id>$id</id>" "$metainfo" || scheitert "the metainfo's id is not $id"
 grep -qF "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" || scheitert "launchable"
+grep -qF "<url type=\"homepage\">$ORVA_WEBADRESSE</url>" "$metainfo" || scheitert "the metainfo's home page"
 appstreamcli validate --no-net "$metainfo" || scheitert "appstreamcli validate"
 appstreamcli compose --origin=orva --result-root="$arbeit/katalog" "$baum" >"$arbeit/compose.log" 2>&1 ||
     { cat "$arbeit/compose.log"; scheitert "appstreamcli compose"; }

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds a release build and starts orva.
+# Installs what building and running need, if missing, builds a release build and starts orva.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-./scripts/deps.sh
+./scripts/deps.sh bau
 cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release -DORVA_TESTS=OFF
 cmake --build build-release -j "$(nproc)"
 exec ./build-release/src/window/qt/orva "$@"

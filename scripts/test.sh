@@ -1,15 +1,17 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs every test: once with warnings as errors, once more under
-# AddressSanitizer and UndefinedBehaviorSanitizer (the Qt program, its tests and the print path included);
-# then builds and checks the release package, and runs the fuzzers briefly.
+# Installs what is missing, builds, and runs every test: once with warnings as errors, then clang-tidy, once
+# more under AddressSanitizer and UndefinedBehaviorSanitizer (the Qt program, its tests and the print path
+# included); then builds and checks the release package, and runs the fuzzers briefly.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-./scripts/deps.sh
+./scripts/deps.sh test
 
 jobs=$(nproc)
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Debug -DORVA_WERROR=ON
 cmake --build build -j "$jobs"
 (cd build && ctest --output-on-failure -j "$jobs")
+# clang-tidy over every source; any finding fails the run.
+./scripts/tidy.sh
 
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DORVA_WERROR=ON -DORVA_SANITIZE=ON
 cmake --build build-asan -j "$jobs"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "window/Aufzeichnung.h"
+#include "Aufzeichnung.h"
 #include "window/Form1.h"
 
 namespace orva {

@@ -6,7 +6,7 @@
 #include <sstream>
 #include <string>
 
-#include "window/Aufzeichnung.h"
+#include "Aufzeichnung.h"
 #include "window/Form1.h"
 
 namespace orva {

@@ -4,7 +4,6 @@
 
 #include <cstddef>
 #include <optional>
-#include <set>
 #include <string>
 #include <string_view>
 
@@ -23,37 +22,45 @@ std::optional<int> Fehlernummer(F&& f) {
     return std::nullopt;
 }
 
-// A test name from the description of its case: letters and digits stay, a sign is spelt out, any
-// other run of characters becomes one "_". A name that an earlier row of the run already took gets
-// its row number, so that two cases never share a name.
-inline std::string Testname(std::string_view beschreibung, std::size_t zeile) {
+// A test name from the description of its case alone: letters and digits stay, every other character
+// is spelt out ("-" minus, "+" plus, "," Komma, "." Punkt, a blank "_", any other byte "x" and its hex
+// code), and a run of five or more of one character is written once with its count ("_900mal0_"). Two
+// cases with different descriptions get different names, whatever other suites hold.
+inline std::string Testname(std::string_view beschreibung) {
+    auto zeichen = [](char c) -> std::string {
+        if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')) return std::string(1, c);
+        switch (c) {
+            case '-': return "minus";
+            case '+': return "plus";
+            case ',': return "Komma";
+            case '.': return "Punkt";
+            case ' ': return "_";
+            default: break;
+        }
+        constexpr char hex[] = "0123456789ABCDEF";
+        const auto byte = static_cast<unsigned char>(c);
+        return std::string{'x', hex[byte >> 4], hex[byte & 15]};
+    };
     std::string name;
-    for (const char c : beschreibung) {
-        if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'))
-            name += c;
-        else if (c == '-')
-            name += "minus";
-        else if (c == '+')
-            name += "plus";
-        else if (!name.empty() && name.back() != '_')
-            name += '_';
+    for (std::size_t i = 0; i < beschreibung.size();) {
+        std::size_t ende = i;
+        while (ende < beschreibung.size() && beschreibung[ende] == beschreibung[i]) ++ende;
+        const std::string einzeln = zeichen(beschreibung[i]);
+        if (ende - i >= 5) {
+            name += "_" + std::to_string(ende - i) + "mal" + einzeln + "_";
+        } else {
+            for (std::size_t k = i; k < ende; ++k) name += einzeln;
+        }
+        i = ende;
     }
-    while (!name.empty() && name.back() == '_') name.pop_back();
-    if (name.empty()) name = "leer";
-    if (name.size() > 60) name.resize(60);
-    static std::set<std::string> vergeben;
-    if (!vergeben.insert(name).second) {
-        name += "_Zeile" + std::to_string(zeile);
-        vergeben.insert(name);
-    }
-    return name;
+    return name.empty() ? "leer" : name;
 }
 
 // Names each row of a parameterised test by Beschreibung(row), found next to the row's type.
 struct NachBeschreibung {
     template <class T>
     std::string operator()(const testing::TestParamInfo<T>& info) const {
-        return Testname(Beschreibung(info.param), info.index);
+        return Testname(Beschreibung(info.param));
     }
 };
 

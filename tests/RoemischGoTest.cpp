@@ -4,9 +4,9 @@
 #include <sstream>
 #include <string>
 
+#include "Aufzeichnung.h"
+#include "Pruefhilfen.h"
 #include "roman/Roemerzahlen.h"
-#include "values/Fehler.h"
-#include "window/Aufzeichnung.h"
 #include "window/Form1.h"
 
 namespace orva {
@@ -26,8 +26,16 @@ TEST_F(RoemischeRoutinen, DezimalZuRoemischSchreibtDieGanzeZahlVorDerBereichspru
         const char* text1;
         const char* gesucht;
         int status;
-    } faelle[] = {{"12,7", "12", "XII", 0}, {"-12", "12", "XII", 0},  {"1999", "1999", "MCMXCIX", 0},
-                  {"0,5", "0", "", 13},     {"4000", "4000", "", 13}, {"1E+20", "1E+20", "", 13}};
+    } faelle[] = {
+        // within the range: the whole part, without its sign
+        {"12,7", "12", "XII", 0},
+        {"-12", "12", "XII", 0},
+        {"1999", "1999", "MCMXCIX", 0},
+        // outside it: the whole part is written back all the same
+        {"0,5", "0", "", 13},
+        {"4000", "4000", "", 13},
+        {"1E+20", "1E+20", "", 13},
+    };
     for (const auto& f : faelle) {
         form_.Fehlerstatus = 0;
         form_.gegeben = Wert(f.gegeben);
@@ -42,12 +50,7 @@ TEST_F(RoemischeRoutinen, DezimalZuRoemischOhneZahlIstEinFehlerDerNichtsSchreibt
     for (const char* gegeben : {"", "XIV", "1,2,3"}) {
         form_.Text1.setText("unverändert");
         form_.gegeben = Wert(gegeben);
-        try {
-            form_.DezimalZuRoemisch();
-            ADD_FAILURE() << "no error for " << gegeben;
-        } catch (const Fehler& e) {
-            EXPECT_EQ(e.Nummer(), 13);
-        }
+        EXPECT_EQ(Fehlernummer([&] { form_.DezimalZuRoemisch(); }), 13) << gegeben;
         EXPECT_EQ(form_.Text1.Text(), "unverändert");
         EXPECT_EQ(form_.gesucht, Wert("vorher"));
         EXPECT_EQ(form_.Fehlerstatus, 0);

@@ -4,10 +4,9 @@
 
 #include <sstream>
 
+#include "Aufzeichnung.h"
 #include "Pruefhilfen.h"
 #include "Temperaturzellen.h"
-#include "values/Fehler.h"
-#include "window/Aufzeichnung.h"
 #include "window/Form1.h"
 
 namespace orva {
@@ -62,11 +61,19 @@ TEST_P(Diagonale, BehaeltDenGetipptenText) {
     EXPECT_EQ(meldungen_.str(), "");
 }
 
-INSTANTIATE_TEST_SUITE_P(AlleSkalen, Diagonale,
-                         testing::Values(Eingabe{C, "020"}, Eingabe{K, "020"}, Eingabe{F, "020"}, Eingabe{R, "020"},
-                                         Eingabe{Re, "020"}, Eingabe{C, "-273,15"}, Eingabe{K, "0"},
-                                         Eingabe{R, "1.000"}),
-                         NachBeschreibung());
+const Eingabe DiagonaleEingaben[] = {
+    // a leading zero stays on every scale
+    Eingabe{C, "020"},
+    Eingabe{K, "020"},
+    Eingabe{F, "020"},
+    Eingabe{R, "020"},
+    Eingabe{Re, "020"},
+    // absolute zero, and a point that stays a point
+    Eingabe{C, "-273,15"},
+    Eingabe{K, "0"},
+    Eingabe{R, "1.000"},
+};
+INSTANTIATE_TEST_SUITE_P(AlleSkalen, Diagonale, testing::ValuesIn(DiagonaleEingaben), NachBeschreibung());
 
 class Nullpunkt : public Temperatur, public testing::WithParamInterface<Eingabe> {};
 
@@ -84,32 +91,31 @@ TEST_P(Nullpunkt, WirdGemeldetStattUmgerechnet) {
 }
 
 // Just below each bound; Rankine refuses its bound itself, and the Réaumur bound is one step above -218.52.
-INSTANTIATE_TEST_SUITE_P(JedeSkala, Nullpunkt,
-                         testing::Values(Eingabe{C, "-273,16"}, Eingabe{C, "-273,15000000001"}, Eingabe{K, "-0,01"},
-                                         Eingabe{K, "-1E-300"}, Eingabe{F, "-459,68"}, Eingabe{R, "0"},
-                                         Eingabe{R, "-0,01"}, Eingabe{Re, "-218,52"}, Eingabe{Re, "-1000"}),
-                         NachBeschreibung());
+const Eingabe UnterDemNullpunkt[] = {
+    // Celsius and Kelvin, just below the bound and far below
+    Eingabe{C, "-273,16"},
+    Eingabe{C, "-273,15000000001"},
+    Eingabe{K, "-0,01"},
+    Eingabe{K, "-1E-300"},
+    // Fahrenheit, Rankine at its bound and below, Réaumur
+    Eingabe{F, "-459,68"},
+    Eingabe{R, "0"},
+    Eingabe{R, "-0,01"},
+    Eingabe{Re, "-218,52"},
+    Eingabe{Re, "-1000"},
+};
+INSTANTIATE_TEST_SUITE_P(JedeSkala, Nullpunkt, testing::ValuesIn(UnterDemNullpunkt), NachBeschreibung());
 
 TEST_F(Temperatur, TextOhneZahlIstFehler13AuchBeimKopieren) {
     for (int gesucht : {C, F}) {
-        try {
-            wandle(C, gesucht, "abc");
-            ADD_FAILURE() << "no error";
-        } catch (const Fehler& e) {
-            EXPECT_EQ(e.Nummer(), 13);
-        }
+        EXPECT_EQ(Fehlernummer([&] { wandle(C, gesucht, "abc"); }), 13) << gesucht;
     }
     EXPECT_EQ(form_.gesucht, Wert("vorher"));
     EXPECT_EQ(meldungen_.str(), "");
 }
 
 TEST_F(Temperatur, ErgebnisJenseitsDesDoubleBereichsIstFehler6) {
-    try {
-        wandle(C, F, "1E308");
-        ADD_FAILURE() << "no error";
-    } catch (const Fehler& e) {
-        EXPECT_EQ(e.Nummer(), 6);
-    }
+    EXPECT_EQ(Fehlernummer([&] { wandle(C, F, "1E308"); }), 6);
     EXPECT_EQ(form_.gesucht, Wert("vorher"));
     // The same number converted by an offset only stays in range.
     wandle(C, K, "1E308");

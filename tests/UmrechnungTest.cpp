@@ -5,10 +5,10 @@
 #include <sstream>
 #include <string>
 
+#include "Aufzeichnung.h"
 #include "Pruefhilfen.h"
 #include "values/Fehler.h"
 #include "values/Wert.h"
-#include "window/Aufzeichnung.h"
 #include "window/Form1.h"
 
 namespace orva {
@@ -43,15 +43,25 @@ TEST_P(FormatFehler, LaesstDasErgebnisStehen) {
     EXPECT_EQ(form.gesucht, fall.gesucht);
 }
 
-INSTANTIATE_TEST_SUITE_P(Tabelle, FormatFehler,
-                         testing::Values(Scheitert{0x1.ffffffp127, 1, 6}, Scheitert{-0x1.ffffffp127, 1, 6},
-                                         Scheitert{1e39, 1, 6}, Scheitert{DBL_MAX, 1, 6}, Scheitert{"1e39", 1, 6},
-                                         Scheitert{"abc", 1, 13}, Scheitert{"", 1, 13}, Scheitert{2147483647.5, 2, 6},
-                                         Scheitert{-2147483648.51, 2, 6}, Scheitert{-2147483649.5, 2, 6},
-                                         Scheitert{149598000000.0, 2, 6}, Scheitert{9.4605e15, 2, 6},
-                                         Scheitert{1e300, 2, 6}, Scheitert{"abc", 2, 13}, Scheitert{"", 2, 13},
-                                         Scheitert{"1e309", 2, 6}),
-                         NachBeschreibung());
+const Scheitert Formatfehler[] = {
+    Scheitert{0x1.ffffffp127, 1, 6},
+    Scheitert{-0x1.ffffffp127, 1, 6},
+    Scheitert{1e39, 1, 6},
+    Scheitert{DBL_MAX, 1, 6},
+    Scheitert{"1e39", 1, 6},
+    Scheitert{"abc", 1, 13},
+    Scheitert{"", 1, 13},
+    Scheitert{2147483647.5, 2, 6},
+    Scheitert{-2147483648.51, 2, 6},
+    Scheitert{-2147483649.5, 2, 6},
+    Scheitert{149598000000.0, 2, 6},
+    Scheitert{9.4605e15, 2, 6},
+    Scheitert{1e300, 2, 6},
+    Scheitert{"abc", 2, 13},
+    Scheitert{"", 2, 13},
+    Scheitert{"1e309", 2, 6},
+};
+INSTANTIATE_TEST_SUITE_P(Tabelle, FormatFehler, testing::ValuesIn(Formatfehler), NachBeschreibung());
 
 // ---- the unit "GO" ----
 

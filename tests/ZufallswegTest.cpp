@@ -23,10 +23,10 @@
 #include <utility>
 #include <vector>
 
+#include "Aufzeichnung.h"
 #include "catalogue/Kategorie.h"
 #include "roman/Roemerzahlen.h"
 #include "values/Utf8.h"
-#include "window/Aufzeichnung.h"
 #include "window/Form1.h"
 
 namespace orva {

@@ -1,4 +1,4 @@
-// The module KommaStattPunkt: the first point of a typed number is its decimal comma.
+// The point-to-comma rule: the first point of a typed number becomes its decimal comma.
 #include "conversion/KommaStattPunkt.h"
 
 #include "values/Fehler.h"

@@ -1,4 +1,4 @@
-// The module Roemerzahlen: decimal numbers to Roman numerals and back.
+// The Roman routines: decimal numbers to Roman numerals and back.
 #include "roman/Roemerzahlen.h"
 
 #include <cmath>

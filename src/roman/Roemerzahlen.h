@@ -11,7 +11,7 @@
 
 namespace orva {
 
-// Module-level working values of the reading routine, kept from one call to the next.
+// The working values of the reading routine, kept from one call to the next.
 struct Roemerzahlen {
     std::int16_t position = 0;
     std::array<Wert, 17> zeichen{};  // positions 1 to n hold the characters of the text

@@ -74,7 +74,7 @@ public:
     std::array<std::array<Wert, FaktorGroesse>, FaktorGroesse> Faktor{};  // [sought][given]
     int Fehlerstatus = 0;                                                 // status a routine leaves for its caller (13)
 
-    // Module-level working values of the two modules of plain routines.
+    // The working values that the point-to-comma rule and the Roman reading routine keep between calls.
     KommaStattPunkt kommaStattPunkt;
     Roemerzahlen roemerzahlen;
 
@@ -130,7 +130,7 @@ public:
 
     // ---- event handlers ----
     void Form_Load();
-    std::string VersionsNummer();
+    static std::string VersionsNummer();
     void Command5_Click();
 
     void Command1_Click();

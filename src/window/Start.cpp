@@ -1,6 +1,7 @@
 // Start-up, title and exit.
 #include <string>
 
+#include "orva/Programm.h"
 #include "orva/Version.h"
 #include "window/Form1.h"
 
@@ -18,13 +19,10 @@ constexpr const char* Ausgabeformate[] = {
     "8 Stellen nach dem Komma",
 };
 
-constexpr const char* Kontakt = "orva@users.invalid";
-constexpr const char* Webadresse = "https://orva.invalid/";
-
 }  // namespace
 
 void Form1::Form_Load() {
-    Fenster.setCaption("ORVA V" + VersionsNummer());
+    Fenster.setCaption(std::string(programm::Produkt) + " V" + VersionsNummer());
     for (const char* format : Ausgabeformate) Combo3.AddItem(format);
     Combo3.setListIndex(0);
 }
@@ -35,7 +33,8 @@ std::string Form1::VersionsNummer() {
 }
 
 void Form1::Command5_Click() {
-    dienste.meldungen.MsgBox(std::string("feedback an ") + Kontakt, std::string("Update unter ") + Webadresse);
+    dienste.meldungen.MsgBox(std::string("feedback an ") + programm::Kontakt,
+                             std::string("Update unter ") + programm::Webadresse);
     Schliessen();
 }
 

@@ -8,8 +8,8 @@
 #include <iostream>
 #include <string_view>
 
+#include "Aufzeichnung.h"
 #include "print/SystemUhr.h"
-#include "window/Aufzeichnung.h"
 #include "window/Form1.h"
 #include "window/qt/QtDrucker.h"
 

@@ -1,4 +1,5 @@
-// Roman numerals in both directions: the pure conversions and the module state of the reading routine.
+// Roman numerals in both directions: the pure conversions, and the working values the reading routine keeps
+// from one call to the next.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -28,16 +29,30 @@ TEST_P(NachRoemisch, SchreibtDieStandardform) {
     EXPECT_EQ(status, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Beispiele, NachRoemisch,
-    testing::Values(Zahlzeichen{1, "I"}, Zahlzeichen{4, "IV"}, Zahlzeichen{9, "IX"}, Zahlzeichen{14, "XIV"},
-                    Zahlzeichen{19, "XIX"}, Zahlzeichen{40, "XL"}, Zahlzeichen{41, "XLI"}, Zahlzeichen{44, "XLIV"},
-                    Zahlzeichen{49, "XLIX"}, Zahlzeichen{90, "XC"}, Zahlzeichen{94, "XCIV"}, Zahlzeichen{400, "CD"},
-                    Zahlzeichen{444, "CDXLIV"}, Zahlzeichen{900, "CM"}, Zahlzeichen{1999, "MCMXCIX"},
-                    Zahlzeichen{3888, "MMMDCCCLXXXVIII"}, Zahlzeichen{3999, "MMMCMXCIX"},
-                    // the whole part of the magnitude counts
-                    Zahlzeichen{12.7, "XII"}, Zahlzeichen{-12, "XII"}, Zahlzeichen{3999.99, "MMMCMXCIX"}),
-    NachBeschreibung());
+const Zahlzeichen Zahlzeichenbeispiele[] = {
+    Zahlzeichen{1, "I"},
+    Zahlzeichen{4, "IV"},
+    Zahlzeichen{9, "IX"},
+    Zahlzeichen{14, "XIV"},
+    Zahlzeichen{19, "XIX"},
+    Zahlzeichen{40, "XL"},
+    Zahlzeichen{41, "XLI"},
+    Zahlzeichen{44, "XLIV"},
+    Zahlzeichen{49, "XLIX"},
+    Zahlzeichen{90, "XC"},
+    Zahlzeichen{94, "XCIV"},
+    Zahlzeichen{400, "CD"},
+    Zahlzeichen{444, "CDXLIV"},
+    Zahlzeichen{900, "CM"},
+    Zahlzeichen{1999, "MCMXCIX"},
+    Zahlzeichen{3888, "MMMDCCCLXXXVIII"},
+    Zahlzeichen{3999, "MMMCMXCIX"},
+    // the whole part of the magnitude counts
+    Zahlzeichen{12.7, "XII"},
+    Zahlzeichen{-12, "XII"},
+    Zahlzeichen{3999.99, "MMMCMXCIX"},
+};
+INSTANTIATE_TEST_SUITE_P(Beispiele, NachRoemisch, testing::ValuesIn(Zahlzeichenbeispiele), NachBeschreibung());
 
 TEST(NachRoemischAusserhalb, GibtStatus13UndLeeresZahlzeichen) {
     for (double zahl : {0.0, 0.5, -0.9, 4000.0, 4000.5, -4000.0, 1e300, std::numeric_limits<double>::infinity(),
@@ -66,21 +81,36 @@ TEST_P(AusRoemisch, ZaehltNachDenOrtsregeln) {
     EXPECT_EQ(status, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Beispiele, AusRoemisch,
-    testing::Values(Wertung{"MCMXCIX", 1999}, Wertung{"MMMDCCCLXXXVIII", 3888}, Wertung{"XIV", 14},
-                    Wertung{"CDXLIV", 444},
-                    // lenient: any sequence of the seven letters has a value
-                    Wertung{"IIII", 4}, Wertung{"IIX", 10}, Wertung{"IM", 1001}, Wertung{"IC", 101},
-                    Wertung{"XM", 1010}, Wertung{"VX", 15}, Wertung{"XCC", 190}, Wertung{"CMC", 1000},
-                    Wertung{"MMMM", 4000}, Wertung{"MMMMMMMMMMMMMMM", 15000},
-                    // other characters count nothing, but still stand beside the letters
-                    Wertung{"ABC", 100}, Wertung{"mcm", 0}, Wertung{"", 0}, Wertung{"1999", 0}, Wertung{"MÄX", 1010},
-                    Wertung{"ÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄ", 0},
-                    // only spaces at the ends are removed, and they do not count towards the length
-                    Wertung{"  XIV  ", 14}, Wertung{"   ", 0}, Wertung{"X IV", 14},
-                    Wertung{" MMMMMMMMMMMMMMM ", 15000}),
-    NachBeschreibung());
+const Wertung Wertungsbeispiele[] = {
+    Wertung{"MCMXCIX", 1999},
+    Wertung{"MMMDCCCLXXXVIII", 3888},
+    Wertung{"XIV", 14},
+    Wertung{"CDXLIV", 444},
+    // lenient: any sequence of the seven letters has a value
+    Wertung{"IIII", 4},
+    Wertung{"IIX", 10},
+    Wertung{"IM", 1001},
+    Wertung{"IC", 101},
+    Wertung{"XM", 1010},
+    Wertung{"VX", 15},
+    Wertung{"XCC", 190},
+    Wertung{"CMC", 1000},
+    Wertung{"MMMM", 4000},
+    Wertung{"MMMMMMMMMMMMMMM", 15000},
+    // other characters count nothing, but still stand beside the letters
+    Wertung{"ABC", 100},
+    Wertung{"mcm", 0},
+    Wertung{"", 0},
+    Wertung{"1999", 0},
+    Wertung{"MÄX", 1010},
+    Wertung{"ÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄ", 0},
+    // only spaces at the ends are removed, and they do not count towards the length
+    Wertung{" XIV ", 14},
+    Wertung{" ", 0},
+    Wertung{"X IV", 14},
+    Wertung{" MMMMMMMMMMMMMMM ", 15000},
+};
+INSTANTIATE_TEST_SUITE_P(Beispiele, AusRoemisch, testing::ValuesIn(Wertungsbeispiele), NachBeschreibung());
 
 TEST(AusRoemischZuLang, WirdNichtAusgewertet) {
     for (const std::string& text :
@@ -113,7 +143,14 @@ TEST(RoemischeZahlen, NichtsBleibtVonDerVorigenZahlStehen) {
         const char* vorher;
         const char* text;
         int zahl;
-    } faelle[] = {{"XC", "X", 10}, {"IV", "I", 1}, {"MMMDCCCLXXXVIII", "C", 100}, {"XL", "", 0}};
+    } faelle[] = {
+        // read before, read next, its value
+        {"XC", "X", 10},
+        {"IV", "I", 1},
+        // a longer one before, and an empty text next
+        {"MMMDCCCLXXXVIII", "C", 100},
+        {"XL", "", 0},
+    };
     for (const auto& f : faelle) {
         RoemischAlsZahl(modul, f.vorher, status);
         EXPECT_EQ(RoemischAlsZahl(modul, f.text, status), f.zahl) << f.vorher << " then " << f.text;

@@ -24,7 +24,15 @@ TEST(Nullpunkt, JedeSkalaHatIhreGrenze) {
     const struct {
         int skala;
         double darueber, darunter;
-    } grenzen[] = {{C, -273.15, -273.16}, {K, 0, -0.01}, {F, -459.67, -459.68}, {R, 0.01, 0}, {Re, -218.5199, -218.52}};
+    } grenzen[] = {
+        // scale, at or above the bound, just below it
+        {C, -273.15, -273.16},
+        {K, 0, -0.01},
+        {F, -459.67, -459.68},
+        // Rankine refuses its bound itself
+        {R, 0.01, 0},
+        {Re, -218.5199, -218.52},
+    };
     for (const auto& g : grenzen) {
         EXPECT_FALSE(UnterNullpunkt(g.skala, g.darueber)) << g.skala;
         EXPECT_TRUE(UnterNullpunkt(g.skala, g.darunter)) << g.skala;

@@ -14,7 +14,7 @@
 #include <memory>
 #include <sstream>
 
-#include "window/Aufzeichnung.h"
+#include "Aufzeichnung.h"
 #include "window/Form1.h"
 #include "window/qt/QtFenster.h"
 

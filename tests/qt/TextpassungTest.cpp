@@ -21,8 +21,8 @@
 #include <string>
 #include <utility>
 
+#include "Aufzeichnung.h"
 #include "MeldungSchliesser.h"
-#include "window/Aufzeichnung.h"
 #include "window/Form1.h"
 #include "window/qt/Einpassen.h"
 #include "window/qt/QtDienste.h"

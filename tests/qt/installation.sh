@@ -14,7 +14,10 @@ ziel=$(mktemp -d)
 trap 'rm -rf "$ziel"' EXIT
 
 "$cmake" --install "$build" --prefix "$ziel/usr" >/dev/null
-id=invalid.orva.ORVA
+# The program's facts, as the build generated them from cmake/Programm.cmake.
+# shellcheck source=/dev/null
+. "$build/generated/programm.env"
+id=$ORVA_ID
 eintrag="$ziel/usr/share/applications/$id.desktop"
 metainfo="$ziel/usr/share/metainfo/$id.metainfo.xml"
 
@@ -22,8 +25,8 @@ test -x "$ziel/usr/bin/orva"
 # libcups is loaded at the first print, not linked.
 if readelf -d "$ziel/usr/bin/orva" | grep -q 'NEEDED.*libcups'; then echo "orva is linked to libcups"; exit 1; fi
 desktop-file-validate "$eintrag"
-grep -qx 'Name=ORVA' "$eintrag"
-grep -qx 'Comment=Umrechnungen von Maßeinheiten aller Art' "$eintrag"
+grep -qx "Name=$ORVA_PRODUKT" "$eintrag"
+grep -qx "Comment=$ORVA_BESCHREIBUNG" "$eintrag"
 grep -qx 'Exec=orva' "$eintrag"
 grep -qx "Icon=$id" "$eintrag"
 grep -qx "StartupWMClass=$id" "$eintrag"
@@ -32,19 +35,25 @@ for groesse in 16 24 32 48 64 128 256; do
     [ "$(identify -format '%w %h %m' "$symbol")" = "$groesse $groesse PNG" ]
 done
 grep -q 'Permission is hereby granted' "$ziel/usr/share/doc/orva/copyright"
-zcat "$ziel/usr/share/man/man1/orva.1.gz" | grep -q '^\.TH ORVA 1 '
-zcat "$ziel/usr/share/doc/orva/changelog.Debian.gz" | head -n 1 | grep -q '^orva (1\.6\.7-1) '
+zcat "$ziel/usr/share/man/man1/orva.1.gz" | grep -qx "\.TH $ORVA_PRODUKT 1 .* \"$ORVA_PRODUKT $ORVA_VERSION\" .*"
+zcat "$ziel/usr/share/man/man1/orva.1.gz" | grep -qF "$ORVA_KONTAKT"
+zcat "$ziel/usr/share/doc/orva/changelog.Debian.gz" | head -n 1 | grep -qF "orva ($ORVA_PAKETVERSION) "
+zcat "$ziel/usr/share/doc/orva/changelog.Debian.gz" | grep -qF " -- $ORVA_BETREUER  "
+grep -qxF "Source: $ORVA_WEBADRESSE" "$ziel/usr/share/doc/orva/copyright"
 appstreamcli validate --no-net "$metainfo"
-grep -q '<release version="1.6.7"' "$metainfo"
-grep -q '<value key="FileVersion">1.06.0007</value>' "$metainfo"
-grep -q '<value key="CompanyName">privat</value>' "$metainfo"
-grep -q '<value key="ProductName">ORVA</value>' "$metainfo"
-grep -q '<value key="FileDescription">Umrechnungen von Maßeinheiten aller Art</value>' "$metainfo"
-readelf -p .orva.version "$ziel/usr/bin/orva" | grep -q 'FileVersion=1.06.0007'
-readelf -p .orva.version "$ziel/usr/bin/orva" | grep -q 'CompanyName=privat'
+grep -qF "<url type=\"homepage\">$ORVA_WEBADRESSE</url>" "$metainfo"
+grep -qF "<release version=\"$ORVA_VERSION\"" "$metainfo"
+# The version record pads the minor number to two digits and the revision to four.
+[[ $ORVA_DATEIVERSION =~ ^[0-9]+\.[0-9]{2}\.[0-9]{4}$ ]]
+grep -qF "<value key=\"FileVersion\">$ORVA_DATEIVERSION</value>" "$metainfo"
+grep -qF "<value key=\"CompanyName\">$ORVA_FIRMA</value>" "$metainfo"
+grep -qF "<value key=\"ProductName\">$ORVA_PRODUKT</value>" "$metainfo"
+grep -qF "<value key=\"FileDescription\">$ORVA_BESCHREIBUNG</value>" "$metainfo"
+readelf -p .orva.version "$ziel/usr/bin/orva" | grep -qF "FileVersion=$ORVA_DATEIVERSION"
+readelf -p .orva.version "$ziel/usr/bin/orva" | grep -qF "CompanyName=$ORVA_FIRMA"
 
 (cd "$build" && "$cpack" -G DEB -B "$ziel/paket" >/dev/null)
-paket=$(ls "$ziel"/paket/orva_1.6.7-1_*.deb)
+paket=$(ls "$ziel"/paket/orva_"$ORVA_PAKETVERSION"_*.deb)
 abhaengig=$(dpkg-deb -f "$paket" Depends)
 for p in libqt6widgets6 libqt6gui6 libqt6core6 libqt6printsupport6 qt6-qpa-plugins; do
     [[ "$abhaengig" == *"$p"* ]] || { echo "the package does not depend on $p: $abhaengig"; exit 1; }

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "Aufzeichnung.h"
 #include "values/Fehler.h"
 #include "values/Utf8.h"
-#include "window/Aufzeichnung.h"
 #include "window/Form1.h"
 
 namespace orva {

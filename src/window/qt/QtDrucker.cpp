@@ -13,7 +13,7 @@
 
 namespace orva {
 
-QtDrucker::QtDrucker(QString cupsBibliothek, int cupsVersion) : cups_(std::move(cupsBibliothek), cupsVersion) {}
+QtDrucker::QtDrucker(const QString& cupsBibliothek, int cupsVersion) : cups_(cupsBibliothek, cupsVersion) {}
 
 bool QtDrucker::cupsGeladen() {
     if (!letzterFehler_ && cups_.load()) letzterFehler_ = cups_.resolve("cupsLastError");

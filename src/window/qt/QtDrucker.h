@@ -19,7 +19,7 @@ namespace orva {
 // without it. A CUPS library that cannot be loaded fails the page like any other printer failure.
 class QtDrucker : public Drucker {
 public:
-    explicit QtDrucker(QString cupsBibliothek = QStringLiteral("cups"), int cupsVersion = 2);
+    explicit QtDrucker(const QString& cupsBibliothek = QStringLiteral("cups"), int cupsVersion = 2);
 
     bool Schriftgroesse(int punkte) override;
     bool Zeile(std::string_view text) override;

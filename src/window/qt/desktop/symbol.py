@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Draws ORVA's 32 x 32 icon in a fixed palette of 16 colours and writes it as orva.xpm (compiled into the program)
-and as hicolor/<size>.png at each size of the hicolor theme, scaled by nearest neighbour so that every pixel stays
+and as packaging/hicolor/<size>.png at each size of the hicolor theme, scaled by nearest neighbour so that every pixel stays
 one of the 16 colours. Run it again after changing the drawing."""
 import os
 import struct
@@ -88,6 +88,7 @@ if __name__ == '__main__':
     ordner = os.path.dirname(os.path.abspath(__file__))
     bild = zeichne()
     schreibe_xpm(bild, os.path.join(ordner, 'orva.xpm'))
-    os.makedirs(os.path.join(ordner, 'hicolor'), exist_ok=True)
+    themen = os.path.join(ordner, '..', '..', '..', '..', 'packaging', 'hicolor')
+    os.makedirs(themen, exist_ok=True)
     for groesse in THEMENGROESSEN:
-        schreibe_png(skaliert(bild, groesse), os.path.join(ordner, 'hicolor', f'{groesse}.png'))
+        schreibe_png(skaliert(bild, groesse), os.path.join(themen, f'{groesse}.png'))

@@ -1,4 +1,4 @@
-#include "window/Aufzeichnung.h"
+#include "Aufzeichnung.h"
 
 namespace orva {
 
