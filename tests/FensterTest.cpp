@@ -103,4 +103,10 @@ TEST_F(Fenster, NachDemEndeGeschiehtNichtsMehr) {
 }
 
 }  // namespace
+TEST_F(Fenster, VersionsNummerBehaeltIhrenTextImFormular) {
+    form.Laden();
+    EXPECT_EQ(form.Versionstext, "1.6.7");
+    EXPECT_EQ(form.Fenster.Caption(), "ORVA V" + form.Versionstext);
+}
+
 }  // namespace orva

@@ -71,6 +71,8 @@ public:
 
     // Form-level values.
     Wert gegeben, gesucht, Pruefwert;
+    // The version text as VersionsNummer last built it.
+    std::string Versionstext;
     std::array<std::array<Wert, FaktorGroesse>, FaktorGroesse> Faktor{};  // [sought][given]
     int Fehlerstatus = 0;                                                 // status a routine leaves for its caller (13)
 
@@ -130,7 +132,8 @@ public:
 
     // ---- event handlers ----
     void Form_Load();
-    static std::string VersionsNummer();
+    // Builds the version text ("1.6.7"), keeps it in Versionstext and returns it.
+    std::string VersionsNummer();
     void Command5_Click();
 
     void Command1_Click();

@@ -28,8 +28,9 @@ void Form1::Form_Load() {
 }
 
 std::string Form1::VersionsNummer() {
-    return std::to_string(version::Major) + "." + std::to_string(version::Minor) + "." +
-           std::to_string(version::Revision);
+    Versionstext =
+        std::to_string(version::Major) + "." + std::to_string(version::Minor) + "." + std::to_string(version::Revision);
+    return Versionstext;
 }
 
 void Form1::Command5_Click() {
