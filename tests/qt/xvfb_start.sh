@@ -96,7 +96,7 @@ schliesse_meldung() {  # TITLE NAME
 # A desktop finds the launcher of the running window by its class.
 klasse=$(xprop -id "$fenster" WM_CLASS | sed -n 's/^WM_CLASS(STRING) = "[^"]*", "\(.*\)"$/\1/p')
 eintrag=$(dirname "$0")/../../src/window/qt/desktop/invalid.orva.ORVA.desktop
-[ "$klasse" = invalid.orva.ORVA ] || { echo "the window's class is $klasse"; exit 1; }
+[ "$klasse" = ORVA ] || { echo "the window's class is $klasse"; exit 1; }
 grep -qx "StartupWMClass=$klasse" "$eintrag" || { echo "the desktop entry does not name the class $klasse"; exit 1; }
 
 # An empty value: the error message, whose title names the error.
