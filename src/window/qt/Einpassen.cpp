@@ -1,6 +1,5 @@
 #include "window/qt/Einpassen.h"
 
-#include <QAccessible>
 #include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
@@ -83,14 +82,9 @@ Beschriftung::Beschriftung(const QFont& grundschrift, bool umbrechen, QWidget* e
 }
 
 void Beschriftung::zeigeText(const QString& text) {
-    const QString vorher = QLabel::text();
+    // QLabel tells screen readers of a new text by one change of its name.
     setText(text);
     passeEin();
-    // Announced also when the text stays: the model wrote it anew, as after a second GO with the same result.
-    QAccessibleEvent name(this, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&name);
-    QAccessibleTextUpdateEvent aenderung(this, 0, vorher, text);
-    QAccessible::updateAccessibility(&aenderung);
 }
 
 void Beschriftung::passeEin() {

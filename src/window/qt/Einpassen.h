@@ -34,7 +34,7 @@ class Beschriftung : public QLabel {
 public:
     Beschriftung(const QFont& grundschrift, bool umbrechen, QWidget* eltern);
 
-    // Shows a new text and tells screen readers of the change.
+    // Shows a new text.
     void zeigeText(const QString& text);
     // What is drawn: the text, or its end behind "…".
     const QString& gezeigterText() const noexcept { return gezeigt_; }

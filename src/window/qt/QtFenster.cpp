@@ -22,6 +22,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include "window/qt/Einpassen.h"
 #include "window/qt/QtText.h"
@@ -223,7 +224,8 @@ QtFenster::QtFenster(Form1& form)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                            Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       form_(form),
-      dpi_(screen()->logicalDotsPerInch()) {
+      dpi_(screen()->logicalDotsPerInch()),
+      ansage_(new Ansage(*this)) {
     richteZugangEin();
     baue();
     form_.setzeBeobachter([this](Steuerelement& element, Eigenschaft eigenschaft) { zeige(element, eigenschaft); });
@@ -402,6 +404,7 @@ void QtFenster::verbinde(Steuerelement& element, QWidget* w) {
         w->setPalette(farben);
     }
     w->setToolTip(qs(element.ToolTipText()));
+    nurEigenerTip(*w);
     w->setHidden(!element.Visible());
     w->setEnabled(element.Enabled());
     widgets_[&element] = w;
@@ -429,6 +432,7 @@ void QtFenster::zeige(Steuerelement& element, Eigenschaft eigenschaft) {
         case Eigenschaft::Caption:
             if (auto* label = dynamic_cast<Beschriftung*>(w)) {
                 label->zeigeText(qs(element.Caption()));
+                if (&element == &form_.Label7) ergebnisNeu_ = true;
             } else if (auto* rahmen = qobject_cast<QGroupBox*>(w)) {
                 rahmen->setTitle(qs(element.Caption()));
                 passeEin(element);
@@ -650,6 +654,10 @@ void QtFenster::closeEvent(QCloseEvent* ereignis) {
 
 void QtFenster::nachAktion() {
     if (form_.Beendet() && isVisible()) hide();
+    // A result shown is said once with its unit, when the action is done (its messages answered), also when the
+    // same result is shown again.
+    if (std::exchange(ergebnisNeu_, false) && !form_.Label7.Caption().empty())
+        ansage_->sage(qs(form_.Label7.Caption() + " " + form_.Label4.Caption()));
 }
 
 }  // namespace orva

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "window/Form1.h"
+#include "window/qt/Ansage.h"
 #include "window/qt/Zugang.h"
 
 class QComboBox;
@@ -63,6 +64,8 @@ private:
     std::vector<Steuerelement*> bedienbar_;      // the controls whose widgets take the keyboard focus at all
     const Steuerelement* uebernimmt_ = nullptr;  // the control whose widget state is being copied into the model
     const Steuerelement* gedrueckt_ = nullptr;   // the option button held down by mouse or Space
+    Ansage* ansage_ = nullptr;                   // tells screen readers of a result
+    bool ergebnisNeu_ = false;                   // the result was written during the current action
 };
 
 }  // namespace orva

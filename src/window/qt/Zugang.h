@@ -16,4 +16,8 @@ public:
 // reading order, and the labels (the result above all) with their whole text; once per application.
 void richteZugangEin();
 
+// The widget shows its own tool tip or none: Qt would hand a request it does not answer on to its parent, and an
+// option button would show its frame's tip.
+void nurEigenerTip(QWidget& widget);
+
 }  // namespace orva
