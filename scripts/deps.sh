@@ -11,6 +11,7 @@ pakete=(
   lintian devscripts man-db
   cups cups-client cups-bsd cups-filters poppler-utils locales
   clang-14 libclang-rt-14-dev clang-tidy
+  orca speech-dispatcher qt6ct adwaita-qt6 qt6-gtk-platformtheme gnome-themes-extra
 )
 
 fehlend=()

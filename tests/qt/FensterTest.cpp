@@ -42,6 +42,8 @@ protected:
 
     void SetUp() override {
         fenster_ = std::make_unique<orva::QtFenster>(form_);
+        form_.Laden();
+        fenster_->show();
         // Every change is counted, then goes on to the binding.
         form_.setzeBeobachter([this, binding = form_.beobachter()](Steuerelement& element, Eigenschaft eigenschaft) {
             ++aenderungen_[{&element, eigenschaft}];

@@ -105,6 +105,8 @@ private:
         ende_ = WegEnde();
         form_ = std::make_unique<Form1>(Dienste{meldungen_, ende_, drucker_, zeiger_, uhr_});
         fenster_ = std::make_unique<QtFenster>(*form_);
+        form_->Laden();
+        fenster_->show();
         QCoreApplication::processEvents();
         const long bis = schritt_ + zahl(1, 4000);
         while (!form_->Beendet() && schritt_ < bis && schritt_ < schritte && !gescheitert_) {

@@ -93,6 +93,8 @@ class Textpassung : public testing::Test {
 protected:
     void SetUp() override {
         fenster_ = std::make_unique<orva::QtFenster>(form_);
+        form_.Laden();
+        fenster_->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(fenster_.get()));
         RecordProperty("device_pixel_ratio", QString::number(fenster_->devicePixelRatioF()).toStdString());
     }

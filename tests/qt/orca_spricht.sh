@@ -2,10 +2,9 @@
 # What Debian's screen reader Orca speaks of the real program, driven by the keyboard alone: on a private X display
 # with a window manager, a private D-Bus session with its accessibility bus, and speech-dispatcher whose generic
 # output module writes every utterance to a file instead of a sound card.
-# Usage: orca_spricht.sh ORVA [OUTPUT_FOLDER]
+# Usage: orca_spricht.sh ORVA; with ORVA_ORCA_ERKUNDEN=FILE it leaves everything running for a person to drive
 set -euo pipefail
 orva=$1
-ausgabe=${2:-}
 for werkzeug in Xvfb openbox xdotool xprop dbus-daemon dbus-send /usr/libexec/at-spi-bus-launcher orca \
     speech-dispatcher /usr/lib/speech-dispatcher-modules/sd_generic; do
     command -v "$werkzeug" >/dev/null || { echo "$werkzeug is missing"; exit 77; }
@@ -36,7 +35,8 @@ scheitern() {
     echo "FAILED: $*"
     echo "--- spoken:"; cat "$gesprochen"
     echo "--- orca said:"; grep -a 'SPEECH OUTPUT' "$arbeit/orca.debug" 2>/dev/null | tail -n 60 || true
-    echo "--- orva:"; cat "$arbeit/orva.log" 2>/dev/null || true
+    # Qt notes each key that Orca answers late; that says nothing here.
+    echo "--- orva:"; grep -v keyEventError "$arbeit/orva.log" 2>/dev/null || true
     echo "--- speech-dispatcher:"; tail -n 20 "$arbeit/speechd.log" 2>/dev/null || true
     exit 1
 }
@@ -101,8 +101,70 @@ pids+=($!)
 fenster=$(timeout 20 xdotool search --sync --onlyvisible --name '^ORVA V1\.6\.7$' | head -n 1) ||
     scheitern "no window titled ORVA V1.6.7"
 xdotool windowactivate --sync "$fenster"
-echo "$arbeit" > /tmp/a11y/arbeit
 if [ -n "${ORVA_ORCA_ERKUNDEN:-}" ]; then
-    export -p > /tmp/a11y/umgebung
-    sleep 100000
+    # Left running for a person to drive: the environment and the work folder for a second shell.
+    export -p >"$ORVA_ORCA_ERKUNDEN"
+    echo "export ARBEIT=$arbeit" >>"$ORVA_ORCA_ERKUNDEN"
+    sleep infinity
 fi
+
+# What Orca speaks from here on is what the next wait looks at.
+marke=0
+merke() { marke=$(wc -l <"$gesprochen"); }
+# How often Orca has spoken a line holding TEXT (a fixed string) since the mark.
+gesagt() { tail -n +$((marke + 1)) "$gesprochen" | grep -cF -- "$1" || true; }
+# Waits until Orca has spoken TEXT since the mark.
+warte_auf() {  # TEXT
+    for _ in $(seq 100); do
+        [ "$(gesagt "$1")" -ge 1 ] && return 0
+        sleep 0.1
+    done
+    scheitern "Orca did not say \"$1\""
+}
+tasten() {  # KEY...: one at a time, as a person types
+    local taste
+    for taste in "$@"; do
+        xdotool key "$taste"
+        sleep 0.25
+    done
+}
+warte_auf "ORVA V1.6.7 frame"
+
+# Leistung, 5 kW in W: the result and its unit, without the focus leaving GO.
+tasten Down Tab Down Tab Down Down Tab 5 Tab Tab
+warte_auf "GO push button"
+merke
+tasten space
+warte_auf "5000 W"
+# The same result once more is said once more.
+merke
+tasten space
+warte_auf "5000 W"
+
+# No value: the error's title and prompt.
+tasten shift+Tab shift+Tab BackSpace Tab Tab
+warte_auf "GO push button"
+merke
+tasten space
+warte_auf "Fehler13 - keine gültige Zahl eingegeben"
+warte_auf "Bitte eine gültige Zahl eingeben"
+tasten Return
+
+marke=0
+[ "$(gesagt unselected)" -eq 0 ] || scheitern "Orca told of a selection lost that nobody dropped"
+
+# Roman: 2024 to a numeral, then XIV to a number, which asks for the check first.
+tasten shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab Up Up Up Up Up Up Up
+warte_auf "Römisches Zahlensystem"
+merke
+tasten Tab Tab Down Tab 2 0 2 4 Tab space
+warte_auf "MMXXIV römische Zahl"
+merke
+tasten shift+Tab shift+Tab shift+Tab Down Tab Up Tab X I V Tab space
+warte_auf "P R Ü F E N Sie Ihr Ergebnis!"
+merke
+tasten Return
+warte_auf "14 Dezimalzahl"
+
+echo "Orca said:"
+cat "$gesprochen"

@@ -15,9 +15,7 @@ constexpr int HoechstensWarten = 1000;
 
 }  // namespace
 
-Ansage::Ansage(QWidget& fenster) : QObject(&fenster), fenster_(fenster) {
-    fenster_.installEventFilter(this);
-}
+Ansage::Ansage(QWidget& fenster) : QObject(&fenster), fenster_(fenster) { fenster_.installEventFilter(this); }
 
 void Ansage::sage(const QString& text) {
     text_ = text;

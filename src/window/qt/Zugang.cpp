@@ -6,6 +6,7 @@
 #include <QHelpEvent>
 #include <QToolTip>
 #include <algorithm>
+#include <utility>
 
 #include "window/qt/Ansage.h"
 #include "window/qt/Einpassen.h"
@@ -115,7 +116,9 @@ public:
     QAccessibleInterface* child(int /*index*/) const override { return nullptr; }
     int childCount() const override { return 0; }
     int indexOfChild(const QAccessibleInterface* /*kind*/) const override { return -1; }
-    QString text(QAccessible::Text art) const override { return art == QAccessible::Name ? ansage().text() : QString(); }
+    QString text(QAccessible::Text art) const override {
+        return art == QAccessible::Name ? ansage().text() : QString();
+    }
     QAccessible::Role role() const override { return QAccessible::Notification; }
     QAccessible::State state() const override { return {}; }
     QWindow* window() const override { return ansage().fenster().windowHandle(); }
@@ -123,6 +126,23 @@ public:
 private:
     Ansage& ansage() const { return *static_cast<Ansage*>(object()); }
 };
+
+const QObject* stilleAbwahl = nullptr;
+
+// Qt's events on their way to the screen readers, without the news of a selection lost or a caret moved that the
+// user did not do.
+void melde(QAccessibleEvent* ereignis) {
+    const auto* feld = qobject_cast<QWidget*>(ereignis->object());
+    if (feld && ereignis->type() == QAccessible::TextCaretMoved && (feld == stilleAbwahl || !feld->hasFocus())) return;
+    if (feld && ereignis->type() == QAccessible::TextSelectionChanged) {
+        const auto* auswahl = static_cast<QAccessibleTextSelectionEvent*>(ereignis);
+        if (auswahl->selectionStart() == auswahl->selectionEnd() && (feld == stilleAbwahl || !feld->hasFocus())) return;
+    }
+    // On to the platform, which takes the events while no handler is installed.
+    QAccessible::installUpdateHandler(nullptr);
+    QAccessible::updateAccessibility(ereignis);
+    QAccessible::installUpdateHandler(&melde);
+}
 
 QAccessibleInterface* zugang(const QString& /*klasse*/, QObject* objekt) {
     if (auto* ansage = dynamic_cast<Ansage*>(objekt)) return new AnsageZugang(ansage);
@@ -148,6 +168,10 @@ protected:
 
 }  // namespace
 
+OhneAbwahl::OhneAbwahl(const QObject* feld) : vorher_(std::exchange(stilleAbwahl, feld)) {}
+
+OhneAbwahl::~OhneAbwahl() { stilleAbwahl = vorher_; }
+
 void nurEigenerTip(QWidget& widget) {
     static EigenerTip filter;
     widget.installEventFilter(&filter);
@@ -156,6 +180,7 @@ void nurEigenerTip(QWidget& widget) {
 void richteZugangEin() {
     static const bool eingerichtet = [] {
         QAccessible::installFactory(&zugang);
+        QAccessible::installUpdateHandler(&melde);
         return true;
     }();
     (void)eingerichtet;

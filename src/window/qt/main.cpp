@@ -1,4 +1,5 @@
-// Starts ORVA: the application, its platform services, the window model and the window that shows it.
+// Starts ORVA: the application, its platform services, the window model and the window that shows it; then the
+// services are wired, the window loads (Form_Load) and shows.
 #include <QApplication>
 
 #include "orva/Version.h"
@@ -26,5 +27,7 @@ int main(int argc, char* argv[]) {
     orva::Form1 form({meldungen, ende, drucker, zeiger, uhr});
     orva::QtFenster fenster(form);
     meldungen.zeigeUeber(&fenster);
+    form.Laden();
+    fenster.show();
     return QApplication::exec();
 }

@@ -1,0 +1,41 @@
+#include "window/qt/Bindung.h"
+
+#include <QScreen>
+#include <cmath>
+#include <utility>
+
+#include "window/qt/Ansage.h"
+#include "window/qt/QtText.h"
+
+namespace orva {
+
+int zuPixeln(int twips, double dpi) { return static_cast<int>(std::lround(twips * dpi / 1440.0)); }
+
+Bindung::Bindung(Form1& f, QWidget& w)
+    : form(f), fenster(w), dpi(w.screen()->logicalDotsPerInch()), ansage(new Ansage(w)) {}
+
+QWidget* Bindung::widget(const Steuerelement& element) const {
+    if (&element == &form.Fenster) return &fenster;
+    auto w = widgets_.find(&element);
+    return w == widgets_.end() ? nullptr : w->second;
+}
+
+Steuerelement* Bindung::element(const QObject* objekt) const {
+    auto e = elemente_.find(objekt);
+    return e == elemente_.end() ? nullptr : e->second;
+}
+
+void Bindung::ordneZu(Steuerelement& element, QWidget* w) {
+    widgets_[&element] = w;
+    elemente_[w] = &element;
+}
+
+void Bindung::nachAktion() {
+    if (form.Beendet() && fenster.isVisible()) fenster.hide();
+    // A result is said once with its unit, when the action is done (its messages answered), also when the same
+    // result is shown again.
+    if (std::exchange(ergebnisNeu, false) && !form.Label7.Caption().empty())
+        ansage->sage(qs(form.Label7.Caption() + " " + form.Label4.Caption()));
+}
+
+}  // namespace orva

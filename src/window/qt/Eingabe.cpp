@@ -1,0 +1,96 @@
+#include "window/qt/Eingabe.h"
+
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+
+#include "window/qt/QtText.h"
+#include "window/qt/Zugang.h"
+
+namespace orva {
+
+std::vector<int> zeichenCodes(const QKeyEvent& taste) {
+    const int key = taste.key();
+    const Qt::KeyboardModifiers mod =
+        taste.modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    if (key == Qt::Key_Tab || key == Qt::Key_Backtab || key == Qt::Key_Delete) return {};
+    if (mod == Qt::ControlModifier || mod == (Qt::ControlModifier | Qt::ShiftModifier)) {
+        // Ctrl with a letter gives its control character: Ctrl+C 3, Ctrl+V 22, Ctrl+X 24, Ctrl+Z 26.
+        if (key >= Qt::Key_A && key <= Qt::Key_Z) return {key - Qt::Key_A + 1};
+        if (key == Qt::Key_Backspace) return {127};
+        return {};
+    }
+    if (key == Qt::Key_Backspace) return {8};
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) return {13};
+    if (key == Qt::Key_Escape) return {27};
+    const QString text = taste.text();
+    if (text.isEmpty() || (!text.front().isPrint() && text.front().category() != QChar::Other_Format)) return {};
+    std::vector<int> codes;
+    for (char32_t c : text.toUcs4()) codes.push_back(static_cast<int>(c));
+    return codes;
+}
+
+Texteingabe::Texteingabe(Bindung& bindung, Steuerelement& textfeld, QLineEdit& feld)
+    : QObject(&feld), bindung_(bindung), textfeld_(textfeld), feld_(feld) {
+    feld.installEventFilter(this);
+    // Edits without a character (Delete, a paste from the context menu, dropped text) and caret
+    // moves reach the model silently.
+    connect(&feld, &QLineEdit::textEdited, this, [this] { uebernimm(); });
+    connect(&feld, &QLineEdit::cursorPositionChanged, this, [this] { uebernimm(); });
+    connect(&feld, &QLineEdit::selectionChanged, this, [this] { uebernimm(); });
+}
+
+void Texteingabe::uebernimm() {
+    if (bindung_.form.Beendet() || bindung_.uebernimmt == &textfeld_) return;
+    const QString text = feld_.text();
+    const int index = feld_.hasSelectedText() ? feld_.selectionStart() : feld_.cursorPosition();
+    bindung_.uebernimmt = &textfeld_;
+    if (qs(textfeld_.Text()) != text) textfeld_.setText(text.toStdString());
+    textfeld_.setSelStart(indexZuZeichen(text, index));
+    bindung_.uebernimmt = nullptr;
+}
+
+bool Texteingabe::gibEin(const std::vector<int>& codes) {
+    // A typed character replaces the selection: no news of that selection lost.
+    const OhneAbwahl still(&feld_);
+    uebernimm();
+    int markiert = feld_.hasSelectedText()
+                       ? indexZuZeichen(feld_.selectedText(), static_cast<int>(feld_.selectedText().size()))
+                       : 0;
+    for (int code : codes) {
+        bindung_.form.Taste(code, markiert);
+        markiert = 0;
+    }
+    bindung_.nachAktion();
+    return true;
+}
+
+bool Texteingabe::eventFilter(QObject* objekt, QEvent* ereignis) {
+    switch (ereignis->type()) {
+        case QEvent::KeyPress: {
+            const std::vector<int> codes = zeichenCodes(*static_cast<QKeyEvent*>(ereignis));
+            if (!codes.empty()) return gibEin(codes);
+            break;
+        }
+        case QEvent::InputMethod: {
+            std::vector<int> codes;
+            for (char32_t c : static_cast<QInputMethodEvent*>(ereignis)->commitString().toUcs4())
+                codes.push_back(static_cast<int>(c));
+            if (!codes.empty()) return gibEin(codes);
+            break;
+        }
+        case QEvent::MouseButtonRelease: {
+            auto* maus = static_cast<QMouseEvent*>(ereignis);
+            if (maus->button() == Qt::LeftButton && feld_.rect().contains(maus->position().toPoint())) {
+                bindung_.form.Klick(textfeld_);
+                bindung_.nachAktion();
+            }
+            break;
+        }
+        default: break;
+    }
+    return QObject::eventFilter(objekt, ereignis);
+}
+
+}  // namespace orva

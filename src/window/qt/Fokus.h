@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QObject>
+#include <vector>
+
+#include "window/qt/Bindung.h"
+
+class QKeyEvent;
+
+namespace orva {
+
+class Option;
+
+// Who takes the keyboard focus and in which order Tab, the arrows and a screen reader go through the window; and
+// the category buttons, which the keyboard moves through as one group.
+class Fokusordnung : public QObject {
+public:
+    explicit Fokusordnung(Bindung& bindung) : bindung_(bindung) {}
+
+    // Hands an option button's click, keys and keyboard focus to the model.
+    void richteOptionEin(Steuerelement& element, Option& knopf);
+    // Once every widget stands: the tab order, who takes the focus, names and reading order for screen readers.
+    void ordne();
+    // Keeps each control's focus policy in step with the model: a control that cannot hold the focus takes none,
+    // and the category group is one tab stop.
+    void setzeFokusregeln();
+    // After a button's click: the keyboard goes on where the window's rule says.
+    void nachKlick(const Steuerelement& geklickt);
+
+protected:
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override;
+
+private:
+    void setzeTabFolge();
+    void setzeLesefolge();
+    bool optionTaste(Steuerelement& option, const QKeyEvent& taste);
+
+    Bindung& bindung_;
+    std::vector<Steuerelement*> optionen_;      // the category buttons from top to bottom
+    std::vector<Steuerelement*> bedienbar_;     // the controls whose widgets take the keyboard focus at all
+    const Steuerelement* gedrueckt_ = nullptr;  // the option button held down by mouse or Space
+};
+
+}  // namespace orva

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "window/qt/Bindung.h"
+#include "window/qt/Widgetklassen.h"
+
+namespace orva {
+
+// Makes a list's widget the model's: an editable text field that is the user's, entries that are the program's,
+// a picked entry and every edit of the field handed to the model.
+void richteListeEin(Bindung& bindung, Steuerelement& element, Liste& liste);
+
+// Shows the model's entries, its selected entry and its text in the widget.
+void zeigeEintraege(const Steuerelement& element, Liste& liste);
+
+// Shows a changed property of a list; a new entry that does not fit refits the list's font.
+void zeigeListe(const Steuerelement& element, Liste& liste, Eigenschaft eigenschaft);
+
+}  // namespace orva

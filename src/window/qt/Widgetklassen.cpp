@@ -1,0 +1,108 @@
+#include "window/qt/Widgetklassen.h"
+
+#include <QAbstractItemView>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
+#include <QStylePainter>
+#include <algorithm>
+
+#include "window/qt/Einpassen.h"
+#include "window/qt/QtText.h"
+#include "window/qt/Zugang.h"
+
+namespace orva {
+
+QFont schrift(const Schrift& s) {
+    QFont f;
+    // Neither of the layout's two fonts ships with Debian; Liberation Sans, drawn to Arial's metrics, stands in
+    // for both.
+    QStringList familien{qs(s.name)};
+    if (s.name == "MS Sans Serif" || s.name == "Arial")
+        familien << "Liberation Sans"
+                 << "DejaVu Sans";
+    f.setFamilies(familien);
+    f.setPointSizeF(s.groesse);
+    f.setBold(s.fett);
+    return f;
+}
+
+void Liste::showPopup() {
+    // The font follows the entries, which it was fitted to.
+    view()->setPalette(palette());
+    view()->setFont(font());
+    QComboBox::showPopup();
+}
+
+void Liste::keyPressEvent(QKeyEvent* taste) {
+    const OhneAbwahl still(lineEdit());
+    QComboBox::keyPressEvent(taste);
+}
+
+int Liste::feldbreite() const {
+    QStyleOptionComboBox art;
+    art.initFrom(this);
+    art.editable = true;
+    const QRect feld = style()->subControlRect(QStyle::CC_ComboBox, &art, QStyle::SC_ComboBoxEditField, this);
+    // A line edit keeps two pixels free on either side of its text.
+    return feld.width() - 4;
+}
+
+// The style's circle is taller than the button the layout gives; it is drawn no taller than the button, or its
+// bottom would be cut off.
+void Option::paintEvent(QPaintEvent* /*ereignis*/) {
+    QStylePainter maler(this);
+    QStyleOptionButton art;
+    initStyleOption(&art);
+    QStyleOptionButton kreis = art;
+    kreis.rect = style()->subElementRect(QStyle::SE_RadioButtonIndicator, &art, this);
+    const int seite = std::min({kreis.rect.width(), kreis.rect.height(), height()});
+    kreis.rect = QRect(kreis.rect.left(), (height() - seite) / 2, seite, seite);
+    maler.drawPrimitive(QStyle::PE_IndicatorRadioButton, kreis);
+    QStyleOptionButton beschriftung = art;
+    beschriftung.rect = style()->subElementRect(QStyle::SE_RadioButtonContents, &art, this);
+    maler.drawControl(QStyle::CE_RadioButtonLabel, beschriftung);
+    if (art.state & QStyle::State_HasFocus) {
+        QStyleOptionFocusRect fokus;
+        fokus.QStyleOption::operator=(art);
+        fokus.rect = style()->subElementRect(QStyle::SE_RadioButtonFocusRect, &art, this);
+        maler.drawPrimitive(QStyle::PE_FrameFocusRect, fokus);
+    }
+}
+
+void Rahmen::paintEvent(QPaintEvent* /*ereignis*/) {
+    QPainter maler(this);
+    const QFontMetrics masse(font());
+    const QRect linie = rect().adjusted(0, masse.height() / 2, -2, -2);
+    maler.setPen(palette().color(QPalette::Mid));
+    maler.drawRect(linie);
+    maler.setPen(palette().color(QPalette::Light));
+    maler.drawRect(linie.translated(1, 1));
+    if (title().isEmpty()) return;
+    const QRect titel(titelRand, 0, masse.horizontalAdvance(title()) + 4, masse.height());
+    maler.fillRect(titel, palette().window());
+    maler.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
+    maler.drawText(titel, Qt::AlignCenter | Qt::TextSingleLine, title());
+}
+
+void passeEin(QWidget& w, const QFont& grundschrift) {
+    if (auto* rahmen = dynamic_cast<Rahmen*>(&w)) {
+        passeSchriftEin(*rahmen, grundschrift, {rahmen->title()}, rahmen->titelbreite());
+    } else if (auto* knopf = qobject_cast<QAbstractButton*>(&w)) {
+        QStyleOptionButton art;
+        art.initFrom(knopf);
+        art.text = knopf->text();
+        const QStyle::SubElement inhalt =
+            qobject_cast<QRadioButton*>(knopf) ? QStyle::SE_RadioButtonContents : QStyle::SE_PushButtonContents;
+        passeSchriftEin(*knopf, grundschrift, {knopf->text()},
+                        knopf->style()->subElementRect(inhalt, &art, knopf).width());
+    } else if (auto* liste = dynamic_cast<Liste*>(&w)) {
+        QStringList eintraege;
+        for (int i = 0; i < liste->count(); ++i) eintraege << liste->itemText(i);
+        passeSchriftEin(*liste, grundschrift, eintraege, liste->feldbreite());
+    }
+}
+
+}  // namespace orva

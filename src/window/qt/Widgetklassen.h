@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QRadioButton>
+
+#include "window/Steuerelement.h"
+#include "window/qt/Zugang.h"
+
+namespace orva {
+
+// The font a layout row asks for, with stand-ins where the system lacks it.
+QFont schrift(const Schrift& s);
+
+// A drop-down list whose popup takes the list's colours and font when it opens, not at start-up.
+class Liste : public QComboBox {
+public:
+    using QComboBox::QComboBox;
+    void showPopup() override;
+    // The room for an entry in the list's text field.
+    int feldbreite() const;
+
+protected:
+    // An entry picked by the keys replaces the text selected on the way in, without news of that selection lost.
+    void keyPressEvent(QKeyEvent* taste) override;
+};
+
+// The whole rectangle the layout gives an option button takes its click, not only its circle and text.
+class Option : public QRadioButton {
+public:
+    using QRadioButton::QRadioButton;
+
+protected:
+    bool hitButton(const QPoint& punkt) const override { return rect().contains(punkt); }
+    void paintEvent(QPaintEvent* ereignis) override;
+};
+
+// A frame is drawn as an etched line through the middle of the caption, which stands on the
+// top left and cuts the line. Children are placed from the frame's own top left corner.
+class Rahmen : public QGroupBox, public MitLesefolge {
+public:
+    using QGroupBox::QGroupBox;
+
+    // The room for the caption on the line.
+    int titelbreite() const { return width() - 2 * titelRand - 4; }
+
+protected:
+    void paintEvent(QPaintEvent* ereignis) override;
+
+private:
+    static constexpr int titelRand = 6;
+};
+
+// Shrinks the font of a button, option button, frame or list from `grundschrift` until its texts fit.
+void passeEin(QWidget& w, const QFont& grundschrift);
+
+}  // namespace orva
