@@ -165,6 +165,17 @@ warte_auf "P R Ü F E N Sie Ihr Ergebnis!"
 merke
 tasten Return
 warte_auf "14 Dezimalzahl"
+# The check converts the result back: the numeral with its unit, then the verdict. Its button comes after the
+# category group in the tab order, which holds the selected Roman category.
+merke
+tasten Tab Tab Tab Tab
+warte_auf "Prüfen push button"
+merke
+tasten space
+warte_auf "Prima, Ergebnis ist o.k."
+merke
+tasten Return
+warte_auf "XIV römische Zahl"
 
 echo "Orca said:"
 cat "$gesprochen"
