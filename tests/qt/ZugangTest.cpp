@@ -21,7 +21,8 @@ protected:
         fenster_ = std::make_unique<orva::QtFenster>(form_);
         form_.Laden();
         fenster_->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(fenster_.get()));
+        // The first focus selects its category once the window is active; the test goes on from there.
+        ASSERT_TRUE(QTest::qWaitForWindowActive(fenster_.get()));
     }
 
     std::ostringstream protokoll_;
