@@ -1,6 +1,7 @@
 // What the window tells beyond what it draws: each control's tool tip, and only its own.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QHelpEvent>
 #include <QTest>
 #include <QToolTip>
@@ -48,6 +49,16 @@ TEST_F(Zugang, JedesSteuerelementZeigtNurSeinenEigenenTip) {
         EXPECT_EQ(gezeigt.toStdString(), e->ToolTipText()) << e->Name();
     }
     QToolTip::hideText();
+}
+
+// The keyboard focus is drawn from the first focus on, and after the arrow keys move it through the categories.
+TEST_F(Zugang, FokusringVonAnfangAn) {
+    QWidget* erster = QApplication::focusWidget();
+    ASSERT_NE(erster, nullptr);
+    EXPECT_TRUE(fenster_->testAttribute(Qt::WA_KeyboardFocusChange));
+    QTest::keyClick(erster, Qt::Key_Down);
+    ASSERT_NE(QApplication::focusWidget(), erster);
+    EXPECT_TRUE(fenster_->testAttribute(Qt::WA_KeyboardFocusChange));
 }
 
 }  // namespace

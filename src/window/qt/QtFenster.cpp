@@ -105,6 +105,8 @@ void QtFenster::showEvent(QShowEvent* ereignis) {
     form.Zeigen();
     // The widget takes the model's first focus.
     if (Steuerelement* erster = form.ErsterFokus()) widget(*erster)->setFocus(Qt::OtherFocusReason);
+    // The first focus is the keyboard's: its ring is drawn from the start, not only after the first Tab.
+    setAttribute(Qt::WA_KeyboardFocusChange);
     // Without a window manager nobody else gives the window the keyboard.
     activateWindow();
     bindung_.nachAktion();
