@@ -394,6 +394,8 @@ private:
         if (beobachtung_.beendet != 0) melde("the end was called while the window is still open");
         pruefeKategorie();
         pruefeFenster();
+        if (const Steuerelement* fokus = form_->Fokussiert(); fokus && !form_->KannFokusHalten(*fokus))
+            melde(std::string("the focus rests on ") + fokus->Name() + ", which cannot hold it");
         if (geklickt == &form_->Command1) pruefeGo();
         if (geklickt == &form_->CommandProtdruck) {
             if (Abbild(*form_) != vorDemDruck) melde("printing changed the window");

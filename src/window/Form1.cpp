@@ -6,6 +6,24 @@
 
 namespace orva {
 
+namespace {
+
+// Where the keyboard goes on when a click takes the focus from the control clicked: the first of the row that can
+// hold it. The check hides its own button; the keyboard goes on at a "GO" rather than wherever the toolkit would
+// pass it, the list's text field, where a stray key clears the unit.
+struct Fokusfolge {
+    Steuerelement Form1::*geklickt;
+    Steuerelement Form1::*danach[2];
+};
+
+// clang-format off
+constexpr Fokusfolge Fokusfolgen[] = {
+    {&Form1::Pruefung, {&Form1::Command1, &Form1::ComRoem}},
+};
+// clang-format on
+
+}  // namespace
+
 Form1::Form1(Dienste d) : dienste(d) {
     // The controls registered in the order of their declaration; the window's order is the layout's.
     alle_.erase(std::remove(alle_.begin(), alle_.end(), &Fenster), alle_.end());
@@ -18,6 +36,19 @@ Steuerelement* Form1::finde(std::string_view name) {
     for (Steuerelement* element : alle_)
         if (name == element->Name()) return element;
     return nullptr;
+}
+
+Steuerelement* Form1::BeschriftungVon(const Steuerelement& element) const {
+    for (Steuerelement* beschriftung : alle_) {
+        const char* feld = beschriftung->gestalt().beschriftet;
+        if (feld && element.Name() == std::string_view(feld)) return beschriftung;
+    }
+    return nullptr;
+}
+
+Steuerelement* Form1::Beschriftet(const Steuerelement& beschriftung) {
+    const char* feld = beschriftung.gestalt().beschriftet;
+    return feld ? finde(feld) : nullptr;
 }
 
 Steuerelement* Form1::Container(const Steuerelement& element) {
@@ -78,6 +109,7 @@ bool Form1::KannGeklicktWerden(const Steuerelement& element) const {
 
 bool Form1::Klick(Steuerelement& element) {
     if (!KannGeklicktWerden(element)) return false;
+    if (KannFokusHalten(element)) fokus_ = &element;
     // A click opens a list; only picking an entry raises its Click.
     if (element.typ() == Typ::Liste) return true;
     if (element.typ() == Typ::Optionsfeld) {
@@ -87,11 +119,19 @@ bool Form1::Klick(Steuerelement& element) {
         element.setValue(true);
     }
     Ausloesen(element, Ereignis::Click);
+    if (fokus_ == &element && !KannFokusHalten(element)) {
+        fokus_ = nullptr;
+        for (const Fokusfolge& folge : Fokusfolgen)
+            if (&(this->*folge.geklickt) == &element)
+                for (Steuerelement Form1::*danach : folge.danach)
+                    if (!fokus_ && KannFokusHalten(this->*danach)) fokus_ = &(this->*danach);
+    }
     return true;
 }
 
 void Form1::Waehle(Steuerelement& liste, int index) {
     if (beendet_ || liste.typ() != Typ::Liste || index < 0 || index >= liste.ListCount()) return;
+    if (KannFokusHalten(liste)) fokus_ = &liste;
     if (liste.ListIndex() == index) {
         Ausloesen(liste, Ereignis::Click);  // picking the entry already selected raises Click too
         return;
@@ -101,6 +141,7 @@ void Form1::Waehle(Steuerelement& liste, int index) {
 
 void Form1::Fokus(Steuerelement& element) {
     if (!KannFokusHalten(element)) return;
+    fokus_ = &element;
     // A button that receives the focus becomes selected, as if clicked; one selected already raises nothing.
     if (element.typ() == Typ::Optionsfeld && !element.Value()) Klick(element);
 }

@@ -98,6 +98,12 @@ public:
     bool KannFokusHalten(const Steuerelement& element) const;
     // The control that gets the first focus: the lowest tab index that can hold it.
     Steuerelement* ErsterFokus() const;
+    // The control holding the keyboard focus as showing the window, clicks, picks and focus moves leave it;
+    // nullptr before the window is shown, or where no rule says where the focus went.
+    Steuerelement* Fokussiert() const noexcept { return fokus_; }
+    // The control whose caption labels this one (see the layout's column), nullptr for none; and the other way.
+    Steuerelement* BeschriftungVon(const Steuerelement& element) const;
+    Steuerelement* Beschriftet(const Steuerelement& beschriftung);
     // Picks an entry of a list: ListIndex becomes the index and Click is raised.
     void Waehle(Steuerelement& liste, int index);
     // The keyboard focus reaches a control by Tab or an arrow key.
@@ -172,6 +178,7 @@ private:
     void Einrichten(const Kategorie& kategorie);
 
     Beobachter beobachter_;
+    Steuerelement* fokus_ = nullptr;
     bool geladen_ = false;
     bool gezeigt_ = false;
     bool beendet_ = false;

@@ -37,6 +37,7 @@ struct Gestalt {
     const char* name;
     Typ typ;
     const char* container;         // nullptr: directly on the window
+    const char* beschriftet;       // the control this caption names (a label) or describes (a frame); nullptr: none
     int left, top, width, height;  // twips, relative to the container's client area
     int tabIndex;                  // -1: the window itself
     Schrift schrift;

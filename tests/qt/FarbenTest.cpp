@@ -15,14 +15,12 @@
 #include <sstream>
 #include <vector>
 
-#include "window/Aufzeichnung.h"
-#include "window/Form1.h"
+#include "Testfenster.h"
 #include "window/qt/Farben.h"
-#include "window/qt/QtFenster.h"
 
 namespace {
 
-using orva::Steuerelement;
+using testfenster::Steuerelement;
 
 // The roles a widget of each kind draws its texts with; a list also its arrow, on its button.
 std::vector<orva::Farbpaar> gezeichnet(const QWidget& w) {
@@ -49,16 +47,8 @@ std::string lesbarkeit(const QPalette& farben, const std::vector<orva::Farbpaar>
     return fehler.str();
 }
 
-class Farben : public testing::Test {
+class Farben : public testfenster::Fenster {
 protected:
-    void SetUp() override {
-        fenster_ = std::make_unique<orva::QtFenster>(form_);
-        form_.Laden();
-        fenster_->show();
-        // The first focus selects its category once the window is active; the test goes on from there.
-        ASSERT_TRUE(QTest::qWaitForWindowActive(fenster_.get()));
-    }
-
     void pruefeAlle(const std::string& lage) {
         for (Steuerelement* e : form_.Steuerelemente()) {
             QWidget* w = fenster_->widget(*e);
@@ -73,11 +63,6 @@ protected:
     }
 
     void klicke(const Steuerelement& e) { qobject_cast<QAbstractButton*>(fenster_->widget(e))->click(); }
-
-    std::ostringstream protokoll_;
-    orva::Aufzeichnung aufzeichnung_{protokoll_};
-    orva::Form1 form_{{aufzeichnung_, aufzeichnung_, aufzeichnung_, aufzeichnung_, aufzeichnung_}};
-    std::unique_ptr<orva::QtFenster> fenster_;
 };
 
 TEST_F(Farben, JederTextLesbarAufSeinemHintergrund) {

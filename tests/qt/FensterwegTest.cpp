@@ -37,19 +37,10 @@
 #include "window/qt/QtDienste.h"
 #include "window/qt/QtDrucker.h"
 #include "window/qt/QtFenster.h"
+#include "window/qt/QtText.h"
 
 namespace orva {
 namespace {
-
-QString qs(const std::string& text) { return QString::fromStdString(text); }
-
-// The model counts characters, QString UTF-16 units.
-int zeichen(const QString& text, int index) {
-    int n = 0;
-    for (int i = 0; i < index && i < text.size(); ++i)
-        if (!text.at(i).isLowSurrogate()) ++n;
-    return n;
-}
 
 class Weg;
 
@@ -173,7 +164,9 @@ private:
         }
     }
 
-    void maus(QWindow* fenster, QPoint punkt, Qt::MouseButton knopf) { QTest::mouseClick(fenster, knopf, {}, punkt); }
+    static void maus(QWindow* fenster, QPoint punkt, Qt::MouseButton knopf) {
+        QTest::mouseClick(fenster, knopf, {}, punkt);
+    }
 
     // A click on a control's place: it takes the click only if nothing hides or covers it.
     void klickeAuf(Steuerelement& e) {
@@ -248,7 +241,7 @@ private:
         for (QChar c : text) sende(fensterWindow(), Qt::Key_unknown, {}, QString(c), false);
     }
 
-    void sende(QWindow* fenster, int key, Qt::KeyboardModifiers mod, const QString& text, bool wiederholt) {
+    static void sende(QWindow* fenster, int key, Qt::KeyboardModifiers mod, const QString& text, bool wiederholt) {
         qt_handleKeyEvent(fenster, QEvent::KeyPress, key, mod, text, wiederholt);
         qt_handleKeyEvent(fenster, QEvent::KeyRelease, key, mod, text, wiederholt);
     }
@@ -422,7 +415,7 @@ private:
                 return;
             }
             const int index = feld->hasSelectedText() ? feld->selectionStart() : feld->cursorPosition();
-            if (zeichen(feld->text(), index) != e.SelStart())
+            if (indexZuZeichen(feld->text(), index) != e.SelStart())
                 melde(name + QString(": SelStart %1, the field shows %2").arg(e.SelStart()).arg(index));
         }
     }

@@ -1,64 +1,72 @@
-// What the window tells beyond what it draws: each control's tool tip, and only its own.
-#include <gtest/gtest.h>
-
-#include <QApplication>
-#include <QHelpEvent>
-#include <QTest>
-#include <QToolTip>
-#include <memory>
-#include <sstream>
-
-#include "window/Aufzeichnung.h"
-#include "window/Form1.h"
-#include "window/qt/QtFenster.h"
+// What a screen reader finds: names, descriptions, the reading order and the whole result.
+#include <QAccessible>
+#include "Testfenster.h"
+#include "window/qt/Einpassen.h"
 
 namespace {
 
-using orva::Steuerelement;
+using namespace testfenster;
 
-class Zugang : public testing::Test {
-protected:
-    void SetUp() override {
-        fenster_ = std::make_unique<orva::QtFenster>(form_);
-        form_.Laden();
-        fenster_->show();
-        // The first focus selects its category once the window is active; the test goes on from there.
-        ASSERT_TRUE(QTest::qWaitForWindowActive(fenster_.get()));
-    }
+class Zugang : public Fenster {};
 
-    std::ostringstream protokoll_;
-    orva::Aufzeichnung aufzeichnung_{protokoll_};
-    orva::Form1 form_{{aufzeichnung_, aufzeichnung_, aufzeichnung_, aufzeichnung_, aufzeichnung_}};
-    std::unique_ptr<orva::QtFenster> fenster_;
-};
-
-// A tool-tip request in the middle of every control answers with the layout's tip or with none; Qt would hand an
-// unanswered one to the parent, and the option buttons would show their frame's.
-TEST_F(Zugang, JedesSteuerelementZeigtNurSeinenEigenenTip) {
-    const QString vorher = "(kein Tip)";
-    for (Steuerelement* e : form_.Steuerelemente()) {
-        QWidget* w = fenster_->widget(*e);
-        if (e == &form_.Fenster || !w->isVisible()) continue;
-        // Whatever the request leaves is seen against a tip shown before it.
-        QToolTip::showText(w->mapToGlobal(QPoint(0, 0)), vorher, w);
-        const QPoint mitte = w->rect().center();
-        QHelpEvent anfrage(QEvent::ToolTip, mitte, w->mapToGlobal(mitte));
-        QApplication::sendEvent(w, &anfrage);
-        QString gezeigt = QToolTip::isVisible() ? QToolTip::text() : QString();
-        if (gezeigt == vorher) gezeigt.clear();
-        EXPECT_EQ(gezeigt.toStdString(), e->ToolTipText()) << e->Name();
-    }
-    QToolTip::hideText();
+TEST_F(Zugang, NamenFuerBildschirmleserUndDasErgebnisIstMarkierbar) {
+    EXPECT_EQ(w(form_.Combo1)->accessibleName(), "gegebene Maßeinheit");
+    EXPECT_EQ(w(form_.Combo2)->accessibleName(), "gesuchte Maßeinheit");
+    EXPECT_EQ(w(form_.Text1)->accessibleName(), "Ausgangswert");
+    EXPECT_EQ(w(form_.Combo3)->accessibleName(), "Ausgabeformat");
+    EXPECT_EQ(w(form_.Label7)->accessibleDescription(), "Ergebnis");
+    auto* ergebnis = w<QLabel>(form_.Label7);
+    EXPECT_TRUE(ergebnis->textInteractionFlags() & Qt::TextSelectableByMouse);
+    form_.Label7.setCaption("0,333333333333333");
+    QTest::mousePress(ergebnis, Qt::LeftButton, {}, QPoint(1, ergebnis->height() / 2));
+    QTest::mouseMove(ergebnis, QPoint(ergebnis->width() - 1, ergebnis->height() / 2));
+    QTest::mouseRelease(ergebnis, Qt::LeftButton, {}, QPoint(ergebnis->width() - 1, ergebnis->height() / 2));
+    EXPECT_EQ(ergebnis->selectedText(), "0,333333333333333");
+    EXPECT_TRUE(w<QLabel>(form_.Label8)->wordWrap());
 }
 
-// The keyboard focus is drawn from the first focus on, and after the arrow keys move it through the categories.
-TEST_F(Zugang, FokusringVonAnfangAn) {
-    QWidget* erster = QApplication::focusWidget();
-    ASSERT_NE(erster, nullptr);
-    EXPECT_TRUE(fenster_->testAttribute(Qt::WA_KeyboardFocusChange));
-    QTest::keyClick(erster, Qt::Key_Down);
-    ASSERT_NE(QApplication::focusWidget(), erster);
-    EXPECT_TRUE(fenster_->testAttribute(Qt::WA_KeyboardFocusChange));
+TEST_F(Zugang, BildschirmleserFindenFensterReihenfolgeUndErgebnis) {
+    QAccessibleInterface* fenster = QAccessible::queryAccessibleInterface(fenster_.get());
+    ASSERT_NE(fenster, nullptr);
+    EXPECT_EQ(fenster->role(), QAccessible::Window);
+    EXPECT_EQ(fenster->text(QAccessible::Name), "ORVA V1.6.7");
+    // Top to bottom, left to right, each caption just before its field.
+    const std::vector<Steuerelement*> lesefolge = {
+        &form_.Frame1,  &form_.Label1, &form_.Combo1, &form_.Label2,           &form_.Combo2,   &form_.Label5,
+        &form_.Text1,   &form_.Label3, &form_.Label6, &form_.Combo3,           &form_.Pruefung, &form_.Command1,
+        &form_.ComRoem, &form_.Frame3, &form_.Frame2, &form_.CommandProtdruck, &form_.Command5};
+    ASSERT_EQ(fenster->childCount(), static_cast<int>(lesefolge.size()));
+    for (int i = 0; i < fenster->childCount(); ++i) {
+        EXPECT_EQ(fenster->child(i)->object(), w(*lesefolge[static_cast<std::size_t>(i)]))
+            << i << " " << lesefolge[static_cast<std::size_t>(i)]->Name();
+        EXPECT_EQ(fenster->indexOfChild(fenster->child(i)), i);
+        EXPECT_EQ(fenster->child(i)->parent()->object(), fenster_.get());
+    }
+    QAccessibleInterface* kategorie = QAccessible::queryAccessibleInterface(w(form_.Frame1));
+    EXPECT_EQ(kategorie->text(QAccessible::Name), "Kategorie");
+    EXPECT_EQ(kategorie->child(0)->text(QAccessible::Name), QString::fromUtf8("Länge [l]"));
+    EXPECT_EQ(kategorie->child(kategorie->childCount() - 1)->object(), w(form_.Label9));
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(w(form_.Pruefung))->text(QAccessible::Name),
+              QString::fromUtf8("Prüfen"));
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(w(form_.Command1))->text(QAccessible::Name), "GO");
+    // A list's name is its text on Linux; its caption labels it.
+    const auto beschriftungen = QAccessible::queryAccessibleInterface(w(form_.Combo1))->relations(QAccessible::Label);
+    ASSERT_EQ(beschriftungen.size(), 1);
+    EXPECT_EQ(beschriftungen[0].first->text(QAccessible::Name), QString::fromUtf8("gegebene Maßeinheit"));
+
+    // A result longer than its field: read out whole, as name and as text.
+    form_.Combo3.setListIndex(6);
+    form_.Einfuegen("1E300");
+    form_.Klick(form_.Command1);
+    const QString ergebnis = QString::fromStdString(form_.Label7.Caption());
+    ASSERT_GT(ergebnis.size(), 400);
+    EXPECT_TRUE(static_cast<orva::Beschriftung*>(w(form_.Label7))->gekuerzt());
+    QAccessibleInterface* anzeige = QAccessible::queryAccessibleInterface(w(form_.Label7));
+    EXPECT_EQ(anzeige->role(), QAccessible::StaticText);
+    EXPECT_EQ(anzeige->text(QAccessible::Name), ergebnis);
+    EXPECT_EQ(anzeige->text(QAccessible::Description), "Ergebnis");
+    ASSERT_NE(anzeige->textInterface(), nullptr);
+    EXPECT_EQ(anzeige->textInterface()->text(0, anzeige->textInterface()->characterCount()), ergebnis);
 }
 
 }  // namespace

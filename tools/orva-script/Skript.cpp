@@ -267,6 +267,7 @@ private:
         if (ziel == "gegeben") return wert(ziel, form_.gegeben);
         if (ziel == "gesucht") return wert(ziel, form_.gesucht);
         if (ziel == "Pruefwert") return wert(ziel, form_.Pruefwert);
+        if (ziel == "focus") return verweis(ziel, form_.Fokussiert());
         if (ziel.rfind("Faktor(", 0) == 0 && ziel.back() == ')') {
             const auto komma = ziel.find(',');
             if (komma == std::string::npos) return fehler("bad cell " + ziel);
@@ -290,6 +291,7 @@ private:
             eigenschaft = "Value";
         else
             eigenschaft = "Caption";
+        if (eigenschaft == "LabeledBy") return verweis(ziel, form_.BeschriftungVon(*e));
         auto wertText = eigenschaftText(*e, eigenschaft);
         if (!wertText) return fehler("no property " + ziel);
         aus_ << e->Name() << '.' << eigenschaft << " = " << *wertText << '\n';
@@ -331,6 +333,10 @@ private:
     }
 
     void wert(const std::string& name, const Wert& w) { aus_ << name << " = " << beschreibe(w) << '\n'; }
+    // A control by its name; Nothing for none.
+    void verweis(const std::string& name, const Steuerelement* e) {
+        aus_ << name << " = " << (e ? e->Name() : "Nothing") << '\n';
+    }
 
     std::ostream& aus_;
     Aufzeichnung dienste_;

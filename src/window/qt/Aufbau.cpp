@@ -82,8 +82,7 @@ void baue(Bindung& bindung, Fokusordnung& fokus) {
                 // Return presses the focused button, as Space does.
                 knopf->setAutoDefault(true);
                 QObject::connect(knopf, &QPushButton::clicked, &fenster, [&bindung, &fokus, e] {
-                    bindung.form.Klick(*e);
-                    fokus.nachKlick(*e);
+                    if (bindung.form.Klick(*e)) fokus.nachKlick(*e);
                     bindung.nachAktion();
                 });
                 verbinde(bindung, *e, knopf);

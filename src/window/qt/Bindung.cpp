@@ -11,11 +11,14 @@ namespace orva {
 
 int zuPixeln(int twips, double dpi) { return static_cast<int>(std::lround(twips * dpi / 1440.0)); }
 
-Bindung::Bindung(Form1& f, QWidget& w)
-    : form(f), fenster(w), dpi(w.screen()->logicalDotsPerInch()), ansage(new Ansage(w)) {}
+Bindung::Bindung(Form1& modell, QWidget& fensterWidget)
+    : form(modell),
+      fenster(fensterWidget),
+      dpi(fensterWidget.screen()->logicalDotsPerInch()),
+      ansage(new Ansage(fensterWidget)) {}
 
 QWidget* Bindung::widget(const Steuerelement& element) const {
-    if (&element == &form.Fenster) return &fenster;
+    if (element.typ() == Typ::Fenster) return &fenster;
     auto w = widgets_.find(&element);
     return w == widgets_.end() ? nullptr : w->second;
 }

@@ -15,7 +15,7 @@ int zuPixeln(int twips, double dpi);
 // What the parts of the binding share: the model, the window, and the widget that shows each control.
 class Bindung {
 public:
-    Bindung(Form1& form, QWidget& fenster);
+    Bindung(Form1& modell, QWidget& fensterWidget);
 
     // The widget that shows a control; the window itself for the model's window.
     QWidget* widget(const Steuerelement& element) const;

@@ -112,6 +112,7 @@ void Beschriftung::zeigeText(const QString& text) {
 
 void Beschriftung::passeEin() {
     const QRect flaeche = contentsRect();
+    gepasst_ = flaeche.size();
     const QString text = QLabel::text();
     QFont schrift = grundschrift_;
     if (umbrechen_) {
@@ -152,7 +153,8 @@ void Beschriftung::passeEin() {
 
 void Beschriftung::resizeEvent(QResizeEvent* ereignis) {
     QLabel::resizeEvent(ereignis);
-    passeEin();
+    // The first show delivers the size the text was already fitted to.
+    if (contentsRect().size() != gepasst_) passeEin();
 }
 
 bool Beschriftung::selbstGezeichnet() const {

@@ -68,6 +68,7 @@ private:
     bool umbrechen_;
     QString gezeigt_;
     bool geschnitten_ = false;
+    QSize gepasst_;  // the room the text was last fitted to
 };
 
 }  // namespace orva

@@ -54,22 +54,20 @@ void Fokusordnung::ordne() {
     setzeTabFolge();
     setzeFokusregeln();
 
-    // Names for screen readers, taken from the captions in front of the fields.
-    const std::pair<Steuerelement*, Steuerelement*> beschriftet[] = {
-        {&form.Combo1, &form.Label1},
-        {&form.Combo2, &form.Label2},
-        {&form.Text1, &form.Label5},
-        {&form.Combo3, &form.Label6},
-    };
-    for (auto [feld, beschriftung] : beschriftet) {
-        bindung_.widget(*feld)->setAccessibleName(qs(beschriftung->Caption()));
-        if (auto* label = qobject_cast<QLabel*>(bindung_.widget(*beschriftung)))
-            label->setBuddy(bindung_.widget(*feld));
+    // A label's caption names the field it stands in front of; a frame's caption says what the value in it is, which
+    // is read out, and can be selected, as itself.
+    for (Steuerelement* e : form.Steuerelemente()) {
+        const Steuerelement* feld = form.Beschriftet(*e);
+        if (!feld) continue;
+        QWidget* w = bindung_.widget(*feld);
+        if (e->typ() == Typ::Rahmen) {
+            w->setAccessibleDescription(qs(e->Caption()));
+            if (auto* wert = qobject_cast<QLabel*>(w)) wert->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        } else {
+            w->setAccessibleName(qs(e->Caption()));
+            if (auto* label = qobject_cast<QLabel*>(bindung_.widget(*e))) label->setBuddy(w);
+        }
     }
-    // The result is read out as itself; its frame says what it is.
-    bindung_.widget(form.Label7)->setAccessibleDescription(qs(form.Frame3.Caption()));
-    auto* ergebnis = static_cast<QLabel*>(bindung_.widget(form.Label7));
-    ergebnis->setTextInteractionFlags(Qt::TextSelectableByMouse);
     for (Steuerelement* e : form.Steuerelemente())
         if (e->typ() == Typ::Schaltflaeche) bindung_.widget(*e)->setAccessibleName(vorleseName(qs(e->Caption())));
     setzeLesefolge();
@@ -109,7 +107,7 @@ void Fokusordnung::setzeLesefolge() {
     auto folge = [this](const QWidget* container) {
         std::vector<Steuerelement*> kinder;
         for (Steuerelement* e : bindung_.form.Steuerelemente())
-            if (e != &bindung_.form.Fenster && bindung_.widget(*e)->parentWidget() == container) kinder.push_back(e);
+            if (e->typ() != Typ::Fenster && bindung_.widget(*e)->parentWidget() == container) kinder.push_back(e);
         std::stable_sort(kinder.begin(), kinder.end(), [](const Steuerelement* a, const Steuerelement* b) {
             return std::pair(a->gestalt().top, a->gestalt().left) < std::pair(b->gestalt().top, b->gestalt().left);
         });
@@ -130,15 +128,9 @@ void Fokusordnung::setzeLesefolge() {
 }
 
 void Fokusordnung::nachKlick(const Steuerelement& geklickt) {
-    Form1& form = bindung_.form;
-    // The check hides its own button; the keyboard goes on at a "GO" rather than wherever Qt
-    // would pass it, the list's text field, where a stray key clears the unit.
-    if (&geklickt == &form.Pruefung && !form.KannFokusHalten(geklickt))
-        for (const Steuerelement* go : {&form.Command1, &form.ComRoem})
-            if (form.KannFokusHalten(*go)) {
-                bindung_.widget(*go)->setFocus(Qt::OtherFocusReason);
-                break;
-            }
+    // Where the click took the focus from its button, the model says where it goes on.
+    Steuerelement* fokus = bindung_.form.Fokussiert();
+    if (fokus && fokus != &geklickt) bindung_.widget(*fokus)->setFocus(Qt::OtherFocusReason);
 }
 
 bool Fokusordnung::optionTaste(Steuerelement& option, const QKeyEvent& taste) {

@@ -24,7 +24,7 @@ public:
     // Keeps each control's focus policy in step with the model: a control that cannot hold the focus takes none,
     // and the category group is one tab stop.
     void setzeFokusregeln();
-    // After a button's click: the keyboard goes on where the window's rule says.
+    // After a button's click: the keyboard goes on where the model says.
     void nachKlick(const Steuerelement& geklickt);
 
 protected:

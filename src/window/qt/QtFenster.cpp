@@ -45,7 +45,7 @@ QtFenster::~QtFenster() { bindung_.form.setzeBeobachter(nullptr); }
 
 void QtFenster::zeige(Steuerelement& element, Eigenschaft eigenschaft) {
     if (&element == bindung_.uebernimmt) return;
-    if (&element == &bindung_.form.Fenster) {
+    if (element.typ() == Typ::Fenster) {
         if (eigenschaft == Eigenschaft::Caption) setWindowTitle(qs(element.Caption()));
         return;
     }

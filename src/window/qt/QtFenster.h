@@ -19,7 +19,7 @@ public:
     explicit QtFenster(Form1& form);
     ~QtFenster() override;
 
-    // The widget that shows a control; the window itself for Form1.Fenster.
+    // The widget that shows a control; the window itself for the model's window.
     QWidget* widget(const Steuerelement& element) const { return bindung_.widget(element); }
 
 protected:
