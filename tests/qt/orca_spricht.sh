@@ -125,13 +125,18 @@ tasten() {  # KEY...: one at a time, as a person types
     local taste
     for taste in "$@"; do
         xdotool key "$taste"
-        sleep 0.25
+        sleep 0.4
     done
 }
 warte_auf "ORVA V1.6.7 frame"
 
-# Leistung, 5 kW in W: the result and its unit, without the focus leaving GO.
-tasten Down Tab Down Tab Down Down Tab 5 Tab Tab
+# Leistung, 5 kW in W: the result and its unit, without the focus leaving GO. Picking units with the arrows tells
+# of the entries, not of the selection they replace.
+merke
+tasten Down Tab Down Tab Down Down
+warte_auf "Watt [W]"
+[ "$(gesagt unselected)" -eq 0 ] || scheitern "Orca told of a selection lost that nobody dropped"
+tasten Tab 5 Tab Tab
 warte_auf "GO push button"
 merke
 tasten space
@@ -149,9 +154,6 @@ tasten space
 warte_auf "Fehler13 - keine gültige Zahl eingegeben"
 warte_auf "Bitte eine gültige Zahl eingeben"
 tasten Return
-
-marke=0
-[ "$(gesagt unselected)" -eq 0 ] || scheitern "Orca told of a selection lost that nobody dropped"
 
 # Roman: 2024 to a numeral, then XIV to a number, which asks for the check first.
 tasten shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab Up Up Up Up Up Up Up
