@@ -13,19 +13,8 @@ done
 arbeit=$(mktemp -d)
 chmod 700 "$arbeit"
 pids=()
-# A process and everything it started, children first.
-mit_nachkommen() {
-    local kind
-    for kind in $(pgrep -P "$1" || true); do mit_nachkommen "$kind"; done
-    echo "$1"
-}
 aufraeumen() {
-    local alle=() pid
-    for pid in "${pids[@]}"; do
-        kill -0 "$pid" 2>/dev/null && mapfile -t -O "${#alle[@]}" alle < <(mit_nachkommen "$pid")
-    done
-    for pid in "${alle[@]}"; do kill "$pid" 2>/dev/null || true; done
-    wait 2>/dev/null || true
+    beende_pids
     [ -n "${ORVA_ORCA_BEHALTEN:-}" ] || rm -rf "$arbeit"
 }
 trap aufraeumen EXIT
@@ -57,16 +46,7 @@ for _ in $(seq 100); do
     sleep 0.05
 done
 
-dbus-daemon --session --fork --nopidfile --print-address=1 --print-pid=1 >"$arbeit/dbus"
-pids+=("$(sed -n 2p "$arbeit/dbus")")
-DBUS_SESSION_BUS_ADDRESS=$(sed -n 1p "$arbeit/dbus")
-export DBUS_SESSION_BUS_ADDRESS
-/usr/libexec/at-spi-bus-launcher --launch-immediately 2>"$arbeit/bus.log" &
-pids+=($!)
-for _ in $(seq 100); do
-    dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null 2>&1 && break
-    sleep 0.05
-done
+starte_zugangsbus "$arbeit"
 
 # Speech into a file: one line per utterance.
 cat >"$arbeit/speechd/speechd.conf" <<KONF

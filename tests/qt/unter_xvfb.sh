@@ -5,15 +5,15 @@
 set -euo pipefail
 command -v Xvfb >/dev/null || { echo "Xvfb is missing"; exit 77; }
 arbeit=$(mktemp -d)
-xvfb_pid=
+pids=()
 aufraeumen() {
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-    wait 2>/dev/null || true
+    beende_pids
     rm -rf "$arbeit"
 }
 trap aufraeumen EXIT
 # shellcheck source=xvfb_anzeige.sh
 . "$(dirname "$0")/xvfb_anzeige.sh"
 starte_xvfb "$arbeit"
+pids+=("$xvfb_pid")
 export QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$arbeit"
 "$@"
