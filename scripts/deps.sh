@@ -16,6 +16,7 @@ test=(
   xvfb xauth xdotool x11-utils imagemagick openbox at-spi2-core python3-pyatspi dbus-x11 procps
   desktop-file-utils appstream appstream-compose lintian devscripts man-db
   cups cups-client cups-bsd cups-filters poppler-utils locales
+  orca speech-dispatcher qt6ct adwaita-qt6 qt6-gtk-platformtheme gnome-themes-extra
 )
 
 case "${1:-test}" in

@@ -1,6 +1,7 @@
 // Every text the window shows fits its control, measured with the control's own font, at the device pixel ratio
 // the process runs with (CTest runs this once plain and once on an offscreen screen of ratio 2). Only the result may
-// give way, and only at its start, behind "…", keeping its whole text.
+// give way: onto two lines broken after a group separator, or cut in the middle behind "…", keeping its whole text,
+// and always showing its first three digits.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -43,7 +44,7 @@ public:
 };
 
 // Why a control's text does not fit, or empty.
-std::string unpassend(QWidget& w, bool linksKuerzbar) {
+std::string unpassend(QWidget& w, bool kuerzbar) {
     const QFontMetrics masse = w.fontMetrics();
     auto zuBreit = [&](const QString& text, int breite) {
         return masse.horizontalAdvance(text) > breite ? "\"" + text.toStdString() + "\" is wider than its room" : "";
@@ -58,14 +59,24 @@ std::string unpassend(QWidget& w, bool linksKuerzbar) {
                        ? ""
                        : "\"" + label->text().toStdString() + "\" needs more lines than it has";
         }
-        if (masse.height() > flaeche.height()) return "a line is taller than the label";
+        const QString text = label->text();
         const QString gezeigt = label->gezeigterText();
-        if (gezeigt != label->text()) {
-            if (!linksKuerzbar) return "\"" + label->text().toStdString() + "\" is shortened";
-            if (!gezeigt.startsWith(Ellipse) || !label->text().endsWith(gezeigt.mid(1)))
-                return "\"" + gezeigt.toStdString() + "\" is not the end of the text behind an ellipsis";
+        const QStringList zeilen = gezeigt.split('\n');
+        if (zeilen.size() * (zeilen.size() == 1 ? masse.height() : masse.lineSpacing()) > flaeche.height())
+            return "\"" + gezeigt.toStdString() + "\" is taller than the label";
+        if (gezeigt != text) {
+            if (!kuerzbar) return "\"" + text.toStdString() + "\" is shortened";
+            if (!gezeigt.startsWith(text.left(3))) return "\"" + gezeigt.toStdString() + "\" lacks the first digits";
+            const qsizetype schnitt = gezeigt.indexOf(Ellipse);
+            if (zeilen.size() == 2 && (zeilen.join("") != text || !zeilen[0].endsWith('.')))
+                return "\"" + gezeigt.toStdString() + "\" is not broken after a separator";
+            if (zeilen.size() == 1 &&
+                (schnitt < 0 || !text.startsWith(gezeigt.left(schnitt)) || !text.endsWith(gezeigt.mid(schnitt + 1))))
+                return "\"" + gezeigt.toStdString() + "\" is not the start and the end around an ellipsis";
         }
-        return zuBreit(gezeigt, flaeche.width());
+        for (const QString& zeile : zeilen)
+            if (auto fehler = zuBreit(zeile, flaeche.width()); !fehler.empty()) return fehler;
+        return "";
     }
     if (auto* knopf = qobject_cast<QAbstractButton*>(&w)) {
         QStyleOptionButton art;
@@ -87,6 +98,42 @@ std::string unpassend(QWidget& w, bool linksKuerzbar) {
         return zuBreit(rahmen->title(), rahmen->width() - 3 * masse.averageCharWidth());
     }
     return "";
+}
+
+// The cut shows as much as fits: the start and the end around "…" fit, and neither could take one more character.
+TEST(Schnitt, ZeigtSovielWiePasst) {
+    struct Fall {
+        const char* name;
+        const char* text;
+        int breite;
+    };
+    const Fall faelle[] = {
+        {"Zahl_schmal", "997.944.200.000.000.000.000.000.000.000.000.000,00000000", 60},
+        {"Zahl_mittel", "997.944.200.000.000.000.000.000.000.000.000.000,00000000", 150},
+        {"Zahl_breit", "997.944.200.000.000.000.000.000.000.000.000.000,00000000", 300},
+        {"Exponent", "1,79769313486231E+308", 50},
+        {"Buchstaben_ungleich_breit", "WWWWiiiiWWWWiiiiWWWWiiii", 90},
+        {"Roemisch", "MMMDCCCLXXXVIII", 40},
+    };
+    const QFontMetrics masse{QFont("Liberation Sans", 9)};
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        const QString text = QString::fromUtf8(f.text);
+        const QString gezeigt = orva::mitteGekuerzt(text, masse, f.breite);
+        ASSERT_LT(gezeigt.size(), text.size());
+        EXPECT_LE(masse.horizontalAdvance(gezeigt), f.breite);
+        const qsizetype schnitt = gezeigt.indexOf(Ellipse);
+        ASSERT_GE(schnitt, 0);
+        const qsizetype vorn = schnitt;
+        const qsizetype hinten = gezeigt.size() - schnitt - 1;
+        EXPECT_TRUE(text.startsWith(gezeigt.left(vorn)));
+        EXPECT_TRUE(text.endsWith(gezeigt.mid(schnitt + 1)));
+        EXPECT_GE(vorn, hinten);
+        // One more character at either side would not fit.
+        EXPECT_GT(masse.horizontalAdvance(text.left(vorn + 1) + Ellipse + text.right(hinten)), f.breite);
+        EXPECT_GT(masse.horizontalAdvance(text.left(vorn) + Ellipse + text.right(hinten + 1)), f.breite);
+    }
+    EXPECT_EQ(orva::mitteGekuerzt("123", masse, 1000), "123");
 }
 
 class Textpassung : public testing::Test {

@@ -54,6 +54,8 @@ def fenster_suchen():
             for i in range(app.childCount):
                 f = app.getChildAtIndex(i)
                 if f is not None and f.name == TITEL:
+                    if app.name != "ORVA":
+                        fehler(f"the application is named {app.name!r} on the bus")
                     return f
         time.sleep(0.05)
     fehler("no window named " + TITEL + " on the accessibility bus")
@@ -119,4 +121,7 @@ if text(ergebnis) != ERGEBNIS or ergebnis.name != ERGEBNIS:
     fehler(f"the result reads {text(ergebnis)!r}, named {ergebnis.name!r}")
 if not gehoert:
     fehler("the new result was not announced")
+# One change, one new name, not a burst of renamings.
+if [str(t) for t in gehoert].count("object:property-change:accessible-name") != 1:
+    fehler(f"the result sent {sorted(str(t) for t in gehoert)}")
 print(f"read {ERGEBNIS!r} from a frame named {TITEL!r} after {sorted(set(str(t) for t in gehoert))}")

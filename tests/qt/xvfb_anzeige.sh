@@ -95,3 +95,42 @@ zeige_was_zu_sehen_war() (
         tail -n 40 "$log"
     done
 )
+
+# mit_nachkommen PID: a process and everything it started, children first.
+mit_nachkommen() {
+    local kind
+    for kind in $(pgrep -P "$1" || true); do mit_nachkommen "$kind"; done
+    echo "$1"
+}
+
+# beende_pids: stops the processes whose PIDs the array pids holds, with everything they started, and the
+# deadline's watchdog.
+beende_pids() {
+    local alle=() pid
+    for pid in "${pids[@]}"; do
+        kill -0 "$pid" 2>/dev/null && mapfile -t -O "${#alle[@]}" alle < <(mit_nachkommen "$pid")
+    done
+    [ -n "${frist_pid:-}" ] && kill "$frist_pid" 2>/dev/null || true
+    for pid in "${alle[@]}"; do kill "$pid" 2>/dev/null || true; done
+    wait 2>/dev/null || true
+}
+
+# starte_zugangsbus FOLDER: a private D-Bus session with its accessibility bus, both added to pids.
+starte_zugangsbus() {
+    local arbeit=$1
+    dbus-daemon --session --fork --nopidfile --print-address=1 --print-pid=1 >"$arbeit/dbus"
+    pids+=("$(sed -n 2p "$arbeit/dbus")")
+    DBUS_SESSION_BUS_ADDRESS=$(sed -n 1p "$arbeit/dbus")
+    export DBUS_SESSION_BUS_ADDRESS
+    /usr/libexec/at-spi-bus-launcher --launch-immediately 2>"$arbeit/bus.log" &
+    pids+=($!)
+    for _ in $(seq 400); do
+        bus_bereit && return 0
+        sleep 0.05
+    done
+    echo "the accessibility bus did not start"
+    exit 1
+}
+bus_bereit() {
+    dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null 2>&1
+}

@@ -109,9 +109,9 @@ schliesse_meldung() {  # TITLE NAME
 
 # A desktop finds the launcher of the running window by its class.
 klasse=$(xprop -id "$fenster" WM_CLASS | sed -n 's/^WM_CLASS(STRING) = "[^"]*", "\(.*\)"$/\1/p')
-# The desktop ID is the entry's file name.
+# The desktop ID is the entry's file name; the class is the program's name.
 eintrag=${ORVA_DESKTOPEINTRAG:?the generated desktop entry}
-[ "$klasse.desktop" = "$(basename "$eintrag")" ] || { echo "the window's class is $klasse"; exit 1; }
+[ "$klasse" = ORVA ] || { echo "the window's class is $klasse"; exit 1; }
 grep -qx "StartupWMClass=$klasse" "$eintrag" || { echo "the desktop entry does not name the class $klasse"; exit 1; }
 
 # An empty value: the error message, whose title names the error. Under a window manager the click into Text1

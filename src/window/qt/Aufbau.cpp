@@ -5,14 +5,17 @@
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPushButton>
+#include <QToolTip>
 #include <limits>
 
 #include "window/qt/Eingabe.h"
 #include "window/qt/Einpassen.h"
+#include "window/qt/Farben.h"
 #include "window/qt/Fokus.h"
 #include "window/qt/Listen.h"
 #include "window/qt/QtText.h"
 #include "window/qt/Widgetklassen.h"
+#include "window/qt/Zugang.h"
 #include "window/qt/desktop/orva.xpm"
 
 namespace orva {
@@ -25,12 +28,10 @@ void verbinde(Bindung& bindung, Steuerelement& element, QWidget* w) {
     const double dpi = bindung.dpi;
     w->setGeometry(zuPixeln(g.left, dpi), zuPixeln(g.top, dpi), zuPixeln(g.width, dpi), zuPixeln(g.height, dpi));
     w->setFont(schrift(g.schrift));
-    if (g.backColor) {
-        QPalette farben = w->palette();
-        farben.setColor(QPalette::Base, QColor(g.backColor->rot, g.backColor->gruen, g.backColor->blau));
-        w->setPalette(farben);
-    }
+    if (g.backColor)
+        w->setPalette(feldpalette(w->palette(), QColor(g.backColor->rot, g.backColor->gruen, g.backColor->blau)));
     w->setToolTip(qs(element.ToolTipText()));
+    nurEigenerTip(*w);
     w->setHidden(!element.Visible());
     w->setEnabled(element.Enabled());
     bindung.ordneZu(element, w);
@@ -43,6 +44,9 @@ void baue(Bindung& bindung, Fokusordnung& fokus) {
     QWidget& fenster = bindung.fenster;
     const Gestalt& gestalt = form.Fenster.gestalt();
     fenster.setFont(schrift(gestalt.schrift));
+    // The theme's colours, each text readable on its background; the fields the layout colours get their own.
+    fenster.setPalette(lesbar(fenster.palette()));
+    QToolTip::setPalette(lesbar(QToolTip::palette()));
     fenster.setWindowTitle(qs(form.Fenster.Caption()));
     fenster.setWindowIcon(QIcon(QPixmap(orva_xpm)));
 

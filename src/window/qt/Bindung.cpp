@@ -2,13 +2,20 @@
 
 #include <QScreen>
 #include <cmath>
+#include <utility>
+
+#include "window/qt/Ansage.h"
+#include "window/qt/QtText.h"
 
 namespace orva {
 
 int zuPixeln(int twips, double dpi) { return static_cast<int>(std::lround(twips * dpi / 1440.0)); }
 
 Bindung::Bindung(Form1& modell, QWidget& fensterWidget)
-    : form(modell), fenster(fensterWidget), dpi(fensterWidget.screen()->logicalDotsPerInch()) {}
+    : form(modell),
+      fenster(fensterWidget),
+      dpi(fensterWidget.screen()->logicalDotsPerInch()),
+      ansage(new Ansage(fensterWidget)) {}
 
 QWidget* Bindung::widget(const Steuerelement& element) const {
     if (element.typ() == Typ::Fenster) return &fenster;
@@ -28,6 +35,10 @@ void Bindung::ordneZu(Steuerelement& element, QWidget* w) {
 
 void Bindung::nachAktion() {
     if (form.Beendet() && fenster.isVisible()) fenster.hide();
+    // A result is said once with its unit, when the action is done (its messages answered), also when the same
+    // result is shown again.
+    if (std::exchange(ergebnisNeu, false) && !form.Label7.Caption().empty())
+        ansage->sage(qs(form.Label7.Caption() + " " + form.Label4.Caption()));
 }
 
 }  // namespace orva

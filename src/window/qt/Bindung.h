@@ -7,6 +7,8 @@
 
 namespace orva {
 
+class Ansage;
+
 // Twips to device-independent pixels at the given logical dots per inch (1440 twips are one inch).
 int zuPixeln(int twips, double dpi);
 
@@ -21,7 +23,7 @@ public:
     Steuerelement* element(const QObject* objekt) const;
     void ordneZu(Steuerelement& element, QWidget* w);
 
-    // After every user action: an ended program closes its window at once.
+    // After every user action: an ended program closes its window at once; a result shown is said.
     void nachAktion();
 
     Form1& form;
@@ -29,6 +31,9 @@ public:
     double dpi;
     // The control whose widget state is being copied into the model: its echo from the model is not shown back.
     const Steuerelement* uebernimmt = nullptr;
+    // Tells screen readers of a result; the result was written during the current action.
+    Ansage* ansage;
+    bool ergebnisNeu = false;
 
 private:
     std::unordered_map<const Steuerelement*, QWidget*> widgets_;

@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 
 #include "window/qt/QtText.h"
+#include "window/qt/Zugang.h"
 
 namespace orva {
 
@@ -51,6 +52,8 @@ void Texteingabe::uebernimm() {
 }
 
 bool Texteingabe::gibEin(const std::vector<int>& codes) {
+    // A typed character replaces the selection: no news of that selection lost.
+    const OhneAbwahl still(&feld_);
     uebernimm();
     int markiert = feld_.hasSelectedText()
                        ? indexZuZeichen(feld_.selectedText(), static_cast<int>(feld_.selectedText().size()))

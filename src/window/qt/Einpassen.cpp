@@ -1,10 +1,11 @@
 #include "window/qt/Einpassen.h"
 
-#include <QAccessible>
 #include <QFontMetrics>
+#include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
+#include <QToolTip>
 #include <algorithm>
 #include <climits>
 #include <cmath>
@@ -36,29 +37,50 @@ double passendeGroesse(const QFont& schrift, const std::function<bool(const QFon
     return Mindestgroesse + unten / 2.0;
 }
 
-QString linksGekuerzt(const QString& text, const QFontMetrics& masse, int breite) {
+QString mitteGekuerzt(const QString& text, const QFontMetrics& masse, int breite) {
     const qsizetype n = text.size();
-    const qsizetype grenze = hoechstensZeichen(breite);
-    if (n <= grenze && masse.horizontalAdvance(text) <= breite) return text;
+    if (n <= hoechstensZeichen(breite) && masse.horizontalAdvance(text) <= breite) return text;
     const QString punkte(QChar(0x2026));
-    auto ende = [&](qsizetype ab) {
-        // A character outside the basic plane keeps both of its halves.
-        if (ab < n && text.at(ab).isLowSurrogate()) ++ab;
-        return punkte + text.mid(ab);
+    // `vorn` characters of the start and `hinten` of the end; a character outside the basic plane stays whole.
+    auto gekuerzt = [&](qsizetype vorn, qsizetype hinten) {
+        if (vorn > 0 && vorn < n && text.at(vorn).isLowSurrogate()) --vorn;
+        if (hinten > 0 && hinten < n && text.at(n - hinten).isLowSurrogate()) ++hinten;
+        return text.left(vorn) + punkte + text.right(hinten);
     };
-    auto passt = [&](qsizetype ab) { return masse.horizontalAdvance(ende(ab)) <= breite; };
-    // The shortest end that still fits, by bisection over where it starts.
-    qsizetype passend = n;
-    qsizetype zuLang = std::max<qsizetype>(0, n - grenze);
-    if (passt(zuLang)) return ende(zuLang);
-    while (passend - zuLang > 1) {
-        const qsizetype mitte = (passend + zuLang) / 2;
-        if (passt(mitte))
+    auto passt = [&](qsizetype vorn, qsizetype hinten) {
+        return vorn + hinten < n && masse.horizontalAdvance(gekuerzt(vorn, hinten)) <= breite;
+    };
+    // The most characters, shared evenly, by bisection; then either side takes one more while it fits.
+    qsizetype passend = 0;
+    qsizetype zuViel = std::min(n, hoechstensZeichen(breite));
+    while (zuViel - passend > 1) {
+        const qsizetype mitte = (passend + zuViel) / 2;
+        if (passt((mitte + 1) / 2, mitte / 2))
             passend = mitte;
         else
-            zuLang = mitte;
+            zuViel = mitte;
     }
-    return ende(passend);
+    qsizetype vorn = (passend + 1) / 2;
+    qsizetype hinten = passend / 2;
+    for (bool weiter = true; weiter;) {
+        weiter = false;
+        if (passt(vorn + 1, hinten)) ++vorn, weiter = true;
+        if (passt(vorn, hinten + 1)) ++hinten, weiter = true;
+    }
+    return gekuerzt(vorn, hinten);
+}
+
+QString zweiZeilen(const QString& text, const QFontMetrics& masse, int breite) {
+    if (text.size() > 2 * hoechstensZeichen(breite)) return {};
+    // The last separator after which the first line still fits.
+    for (qsizetype i = text.size() - 1; i > 0; --i) {
+        if (text.at(i - 1) != '.') continue;
+        const QString erste = text.left(i);
+        if (masse.horizontalAdvance(erste) > breite) continue;
+        const QString zweite = text.mid(i);
+        return masse.horizontalAdvance(zweite) <= breite ? erste + '\n' + zweite : QString();
+    }
+    return {};
 }
 
 bool passtInZeile(const QStringList& texte, const QFont& schrift, int breite) {
@@ -83,14 +105,9 @@ Beschriftung::Beschriftung(const QFont& grundschrift, bool umbrechen, QWidget* e
 }
 
 void Beschriftung::zeigeText(const QString& text) {
-    const QString vorher = QLabel::text();
+    // QLabel tells screen readers of a new text by one change of its name.
     setText(text);
     passeEin();
-    // Announced also when the text stays: the model wrote it anew, as after a second GO with the same result.
-    QAccessibleEvent name(this, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&name);
-    QAccessibleTextUpdateEvent aenderung(this, 0, vorher, text);
-    QAccessible::updateAccessibility(&aenderung);
 }
 
 void Beschriftung::passeEin() {
@@ -109,11 +126,27 @@ void Beschriftung::passeEin() {
         setFont(schrift);
         gezeigt_ = text;
     } else {
-        schrift.setPointSizeF(passendeGroesse(grundschrift_, [&](const QFont& probe) {
-            return QFontMetrics(probe).height() <= flaeche.height() && passtInZeile({text}, probe, flaeche.width());
-        }));
+        auto inZeilen = [&](const QFont& probe, int zeilen) {
+            const QFontMetrics masse(probe);
+            if (zeilen * masse.lineSpacing() > flaeche.height() && (zeilen > 1 || masse.height() > flaeche.height()))
+                return false;
+            return zeilen == 1 ? passtInZeile({text}, probe, flaeche.width())
+                               : !zweiZeilen(text, masse, flaeche.width()).isEmpty();
+        };
+        schrift.setPointSizeF(passendeGroesse(grundschrift_, [&](const QFont& probe) { return inZeilen(probe, 1); }));
+        geschnitten_ = false;
+        if (inZeilen(schrift, 1)) {
+            gezeigt_ = text;
+        } else if (schrift.setPointSizeF(
+                       passendeGroesse(grundschrift_, [&](const QFont& probe) { return inZeilen(probe, 2); }));
+                   inZeilen(schrift, 2)) {
+            gezeigt_ = zweiZeilen(text, QFontMetrics(schrift), flaeche.width());
+        } else {
+            schrift.setPointSizeF(Mindestgroesse);
+            gezeigt_ = mitteGekuerzt(text, QFontMetrics(schrift), flaeche.width());
+            geschnitten_ = true;
+        }
         setFont(schrift);
-        gezeigt_ = linksGekuerzt(text, fontMetrics(), flaeche.width());
     }
     update();
 }
@@ -124,45 +157,71 @@ void Beschriftung::resizeEvent(QResizeEvent* ereignis) {
     if (contentsRect().size() != gepasst_) passeEin();
 }
 
+bool Beschriftung::selbstGezeichnet() const {
+    return !umbrechen_ && (gekuerzt() || font().pointSizeF() < grundschrift_.pointSizeF());
+}
+
+bool Beschriftung::event(QEvent* ereignis) {
+    // Cut, the whole text follows the tool tip's own.
+    if (ereignis->type() == QEvent::ToolTip && geschnitten()) {
+        const QString tip = toolTip().isEmpty() ? text() : toolTip() + '\n' + text();
+        QToolTip::showText(static_cast<QHelpEvent*>(ereignis)->globalPos(), tip, this);
+        return true;
+    }
+    return QLabel::event(ereignis);
+}
+
 void Beschriftung::paintEvent(QPaintEvent* ereignis) {
-    if (!gekuerzt()) {
+    if (!selbstGezeichnet()) {
         QLabel::paintEvent(ereignis);
         return;
     }
     QPainter maler(this);
     maler.setFont(font());
     const QRect flaeche = contentsRect();
-    const int ausrichtung = static_cast<int>(alignment().toInt());
-    if (hasSelectedText()) {
-        // Shortened, the text is only ever selected whole.
-        const QRect markiert = style()->itemTextRect(fontMetrics(), flaeche, ausrichtung, true, gezeigt_);
-        maler.fillRect(markiert, palette().brush(QPalette::Highlight));
-        style()->drawItemText(&maler, flaeche, ausrichtung, palette(), true, gezeigt_, QPalette::HighlightedText);
-    } else {
-        style()->drawItemText(&maler, flaeche, ausrichtung, palette(), isEnabled(), gezeigt_, foregroundRole());
+    const QFontMetrics masse = fontMetrics();
+    const QStringList zeilen = gezeigt_.split('\n');
+    // One line on the baseline of the model's font; two from the top.
+    int grundlinie =
+        zeilen.size() == 1 ? flaeche.top() + QFontMetrics(grundschrift_).ascent() : flaeche.top() + masse.ascent();
+    const bool rechts = alignment() & Qt::AlignRight;
+    for (const QString& zeile : zeilen) {
+        const int breite = masse.horizontalAdvance(zeile);
+        const int x = rechts ? flaeche.right() + 1 - breite : flaeche.left();
+        if (hasSelectedText()) {
+            // Drawn otherwise than whole, the text is only ever selected whole.
+            maler.fillRect(QRect(x, grundlinie - masse.ascent(), breite, masse.height()), palette().highlight());
+            maler.setPen(palette().color(QPalette::HighlightedText));
+        } else {
+            maler.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, foregroundRole()));
+        }
+        maler.drawText(QPoint(x, grundlinie), zeile);
+        grundlinie += masse.lineSpacing();
     }
 }
 
-// Shortened, the drawn characters are not the text's: a click selects the whole text, to copy it.
+// Drawn by the label, the characters do not stand where QLabel would look for them: a click selects the whole text,
+// to copy it.
 void Beschriftung::mousePressEvent(QMouseEvent* ereignis) {
-    if (!gekuerzt() || !(textInteractionFlags() & Qt::TextSelectableByMouse)) return QLabel::mousePressEvent(ereignis);
+    if (!selbstGezeichnet() || !(textInteractionFlags() & Qt::TextSelectableByMouse))
+        return QLabel::mousePressEvent(ereignis);
     setSelection(0, static_cast<int>(text().size()));
     update();
     ereignis->accept();
 }
 
 void Beschriftung::mouseMoveEvent(QMouseEvent* ereignis) {
-    if (!gekuerzt()) return QLabel::mouseMoveEvent(ereignis);
+    if (!selbstGezeichnet()) return QLabel::mouseMoveEvent(ereignis);
     ereignis->accept();
 }
 
 void Beschriftung::mouseReleaseEvent(QMouseEvent* ereignis) {
-    if (!gekuerzt()) return QLabel::mouseReleaseEvent(ereignis);
+    if (!selbstGezeichnet()) return QLabel::mouseReleaseEvent(ereignis);
     ereignis->accept();
 }
 
 void Beschriftung::mouseDoubleClickEvent(QMouseEvent* ereignis) {
-    if (!gekuerzt()) return QLabel::mouseDoubleClickEvent(ereignis);
+    if (!selbstGezeichnet()) return QLabel::mouseDoubleClickEvent(ereignis);
     ereignis->accept();
 }
 

@@ -18,8 +18,13 @@ inline constexpr double Mindestgroesse = 7.0;
 // sizes asks `passt` a few times only.
 double passendeGroesse(const QFont& schrift, const std::function<bool(const QFont&)>& passt);
 
-// The text as it fits `breite` pixels: whole, or "…" and as much of its end as fits.
-QString linksGekuerzt(const QString& text, const QFontMetrics& masse, int breite);
+// The text as it fits `breite` pixels: whole, or its start and its end around "…", each as long as fits (neither
+// could take one more character), the start taking the odd one.
+QString mitteGekuerzt(const QString& text, const QFontMetrics& masse, int breite);
+
+// The text broken into two lines after a group separator ('.') so that both fit `breite` pixels, the first line as
+// long as fits; empty where no break does.
+QString zweiZeilen(const QString& text, const QFontMetrics& masse, int breite);
 
 // Whether every text fits in one line of `breite` pixels.
 bool passtInZeile(const QStringList& texte, const QFont& schrift, int breite);
@@ -28,19 +33,25 @@ bool passtInZeile(const QStringList& texte, const QFont& schrift, int breite);
 void passeSchriftEin(QWidget& widget, const QFont& grundschrift, const QStringList& texte, int breite);
 
 // A label that keeps the model's whole text as its text (to select, copy and read out) and fits it into its
-// rectangle: its font shrinks from the model's, and one line that still does not fit at the smallest size shows
-// its end behind "…" — a result is read from its last digit, so its start gives way.
+// rectangle: its font shrinks from the model's; one line that still does not fit at the smallest size breaks after a
+// group separator onto a second line, and only where two lines are not enough is it cut in the middle behind "…"
+// — a number keeps its leading digits, which carry its value, and its last ones. A shrunk line stands on the
+// baseline of the model's font, as the label beside it does.
 class Beschriftung : public QLabel {
 public:
     Beschriftung(const QFont& grundschrift, bool umbrechen, QWidget* eltern);
 
-    // Shows a new text and tells screen readers of the change.
+    // Shows a new text.
     void zeigeText(const QString& text);
-    // What is drawn: the text, or its end behind "…".
+    // What is drawn: the text, its two lines, or its start and end around "…".
     const QString& gezeigterText() const noexcept { return gezeigt_; }
+    // Drawn otherwise than whole in one line.
     bool gekuerzt() const { return gezeigt_ != text(); }
+    // Cut in the middle: its tool tip shows the whole text after its own.
+    bool geschnitten() const noexcept { return geschnitten_; }
 
 protected:
+    bool event(QEvent* ereignis) override;
     void resizeEvent(QResizeEvent* ereignis) override;
     void paintEvent(QPaintEvent* ereignis) override;
     void mousePressEvent(QMouseEvent* ereignis) override;
@@ -50,10 +61,13 @@ protected:
 
 private:
     void passeEin();
+    // Drawn by the label itself: shrunk, broken or cut; QLabel draws the rest.
+    bool selbstGezeichnet() const;
 
     QFont grundschrift_;
     bool umbrechen_;
     QString gezeigt_;
+    bool geschnitten_ = false;
     QSize gepasst_;  // the room the text was last fitted to
 };
 

@@ -26,7 +26,10 @@ void QtMeldungen::MsgBox(std::string_view prompt, std::string_view titel) {
     const QString ueberschrift = qs(titel.empty() ? Anwendungstitel : titel);
     QMessageBox box(QMessageBox::NoIcon, ueberschrift, qs(prompt), QMessageBox::Ok, fenster);
     box.setTextFormat(Qt::PlainText);
-    if (fenster) box.setFont(fenster->font());
+    if (fenster) {
+        box.setFont(fenster->font());
+        box.setPalette(fenster->palette());
+    }
     box.setDefaultButton(QMessageBox::Ok);
     box.setEscapeButton(QMessageBox::Ok);
     // The title carries the error's number and meaning or the web address: a box only as wide as its prompt would

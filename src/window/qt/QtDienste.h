@@ -10,7 +10,7 @@ class QWidget;
 namespace orva {
 
 // A modal message box with the prompt, the title (the application's when none is given), one "OK" button
-// (taken by Return and Escape alike) and no icon, in the window's font and wide enough for its title.
+// (taken by Return and Escape alike) and no icon, in the window's font and colours and wide enough for its title.
 class QtMeldungen : public Meldungen {
 public:
     void MsgBox(std::string_view prompt, std::string_view titel) override;

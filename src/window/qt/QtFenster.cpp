@@ -11,6 +11,7 @@
 #include "window/qt/Listen.h"
 #include "window/qt/QtText.h"
 #include "window/qt/Widgetklassen.h"
+#include "window/qt/Zugang.h"
 
 namespace orva {
 
@@ -52,10 +53,12 @@ void QtFenster::zeige(Steuerelement& element, Eigenschaft eigenschaft) {
     if (!w) return;
     const QSignalBlocker sperre(w);
     auto* liste = dynamic_cast<Liste*>(w);
+    const OhneAbwahl still(liste ? static_cast<QObject*>(liste->lineEdit()) : w);
     switch (eigenschaft) {
         case Eigenschaft::Caption:
             if (auto* label = dynamic_cast<Beschriftung*>(w)) {
                 label->zeigeText(qs(element.Caption()));
+                if (&element == &bindung_.form.Label7) bindung_.ergebnisNeu = true;
             } else if (auto* rahmen = qobject_cast<QGroupBox*>(w)) {
                 rahmen->setTitle(qs(element.Caption()));
                 passeEin(*rahmen, schrift(element.gestalt().schrift));
@@ -102,6 +105,8 @@ void QtFenster::showEvent(QShowEvent* ereignis) {
     form.Zeigen();
     // The widget takes the model's first focus.
     if (Steuerelement* erster = form.ErsterFokus()) widget(*erster)->setFocus(Qt::OtherFocusReason);
+    // The first focus is the keyboard's: its ring is drawn from the start, not only after the first Tab.
+    setAttribute(Qt::WA_KeyboardFocusChange);
     // Without a window manager nobody else gives the window the keyboard.
     activateWindow();
     bindung_.nachAktion();

@@ -1,6 +1,7 @@
 #include "window/qt/Widgetklassen.h"
 
 #include <QAbstractItemView>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
 #include <QStyleOptionButton>
@@ -10,6 +11,7 @@
 
 #include "window/qt/Einpassen.h"
 #include "window/qt/QtText.h"
+#include "window/qt/Zugang.h"
 
 namespace orva {
 
@@ -32,6 +34,32 @@ void Liste::showPopup() {
     view()->setPalette(palette());
     view()->setFont(font());
     QComboBox::showPopup();
+}
+
+void Liste::keyPressEvent(QKeyEvent* taste) {
+    const OhneAbwahl still(lineEdit());
+    QComboBox::keyPressEvent(taste);
+}
+
+void Liste::paintEvent(QPaintEvent* ereignis) {
+    QComboBox::paintEvent(ereignis);
+    QStyleOptionComboBox art;
+    initStyleOption(&art);
+    const QRect knopf =
+        style()->subControlRect(QStyle::CC_ComboBox, &art, QStyle::SC_ComboBoxArrow, this).adjusted(2, 2, -2, -2);
+    if (knopf.isEmpty()) return;
+    QPainter maler(this);
+    maler.fillRect(knopf, palette().color(QPalette::Button));
+    // A triangle half as wide as the button, pointing down.
+    const QPointF mitte = QRectF(knopf).center();
+    const double halb = std::max(2.0, std::min(knopf.width(), knopf.height()) / 4.0);
+    const QPointF ecken[] = {{mitte.x() - halb, mitte.y() - halb / 2},
+                             {mitte.x() + halb, mitte.y() - halb / 2},
+                             {mitte.x(), mitte.y() + halb / 2}};
+    maler.setRenderHint(QPainter::Antialiasing);
+    maler.setPen(Qt::NoPen);
+    maler.setBrush(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
+    maler.drawPolygon(ecken, 3);
 }
 
 int Liste::feldbreite() const {

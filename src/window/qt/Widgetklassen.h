@@ -19,6 +19,12 @@ public:
     void showPopup() override;
     // The room for an entry in the list's text field.
     int feldbreite() const;
+
+protected:
+    // An entry picked by the keys replaces the text selected on the way in, without news of that selection lost.
+    void keyPressEvent(QKeyEvent* taste) override;
+    // The arrow in the field's own text colour: a dark style draws it in its light one, lost on the pale field.
+    void paintEvent(QPaintEvent* ereignis) override;
 };
 
 // The whole rectangle the layout gives an option button takes its click, not only its circle and text.

@@ -1,9 +1,14 @@
 #include "window/qt/Zugang.h"
 
+#include <QAccessibleObject>
 #include <QAccessibleWidget>
 #include <QGroupBox>
+#include <QHelpEvent>
+#include <QToolTip>
 #include <algorithm>
+#include <utility>
 
+#include "window/qt/Ansage.h"
 #include "window/qt/Einpassen.h"
 
 namespace orva {
@@ -82,7 +87,66 @@ private:
     Beschriftung* label() const { return static_cast<Beschriftung*>(widget()); }
 };
 
+// The status bar between the window and its announcements, and the notification that speaks them.
+class LeisteZugang : public QAccessibleObject {
+public:
+    explicit LeisteZugang(Ansageleiste* leiste) : QAccessibleObject(leiste) {}
+    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(&fenster()); }
+    QAccessibleInterface* child(int index) const override {
+        return index == 0 ? QAccessible::queryAccessibleInterface(&ansage()) : nullptr;
+    }
+    int childCount() const override { return 1; }
+    int indexOfChild(const QAccessibleInterface* kind) const override {
+        return kind && kind->object() == &ansage() ? 0 : -1;
+    }
+    QString text(QAccessible::Text /*art*/) const override { return {}; }
+    QAccessible::Role role() const override { return QAccessible::StatusBar; }
+    QAccessible::State state() const override { return {}; }
+    QWindow* window() const override { return fenster().windowHandle(); }
+
+private:
+    Ansage& ansage() const { return static_cast<Ansageleiste*>(object())->ansage(); }
+    QWidget& fenster() const { return ansage().fenster(); }
+};
+
+class AnsageZugang : public QAccessibleObject {
+public:
+    explicit AnsageZugang(Ansage* ansage) : QAccessibleObject(ansage) {}
+    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(&ansage().leiste()); }
+    QAccessibleInterface* child(int /*index*/) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface* /*kind*/) const override { return -1; }
+    QString text(QAccessible::Text art) const override {
+        return art == QAccessible::Name ? ansage().text() : QString();
+    }
+    QAccessible::Role role() const override { return QAccessible::Notification; }
+    QAccessible::State state() const override { return {}; }
+    QWindow* window() const override { return ansage().fenster().windowHandle(); }
+
+private:
+    Ansage& ansage() const { return *static_cast<Ansage*>(object()); }
+};
+
+const QObject* stilleAbwahl = nullptr;
+
+// Qt's events on their way to the screen readers, without the news of a selection lost or a caret moved that the
+// user did not do.
+void melde(QAccessibleEvent* ereignis) {
+    const auto* feld = qobject_cast<QWidget*>(ereignis->object());
+    if (feld && ereignis->type() == QAccessible::TextCaretMoved && (feld == stilleAbwahl || !feld->hasFocus())) return;
+    if (feld && ereignis->type() == QAccessible::TextSelectionChanged) {
+        const auto* auswahl = static_cast<QAccessibleTextSelectionEvent*>(ereignis);
+        if (auswahl->selectionStart() == auswahl->selectionEnd() && (feld == stilleAbwahl || !feld->hasFocus())) return;
+    }
+    // On to the platform, which takes the events while no handler is installed.
+    QAccessible::installUpdateHandler(nullptr);
+    QAccessible::updateAccessibility(ereignis);
+    QAccessible::installUpdateHandler(&melde);
+}
+
 QAccessibleInterface* zugang(const QString& /*klasse*/, QObject* objekt) {
+    if (auto* ansage = dynamic_cast<Ansage*>(objekt)) return new AnsageZugang(ansage);
+    if (auto* leiste = dynamic_cast<Ansageleiste*>(objekt)) return new LeisteZugang(leiste);
     auto* w = qobject_cast<QWidget*>(objekt);
     if (!w) return nullptr;
     if (auto* label = dynamic_cast<Beschriftung*>(w)) return new BeschriftungZugang(label);
@@ -91,11 +155,32 @@ QAccessibleInterface* zugang(const QString& /*klasse*/, QObject* objekt) {
     return nullptr;
 }
 
+class EigenerTip : public QObject {
+protected:
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override {
+        if (ereignis->type() != QEvent::ToolTip || !static_cast<QWidget*>(objekt)->toolTip().isEmpty()) return false;
+        QToolTip::hideText();
+        // Accepted, the request goes no further up.
+        ereignis->accept();
+        return true;
+    }
+};
+
 }  // namespace
+
+OhneAbwahl::OhneAbwahl(const QObject* feld) : vorher_(std::exchange(stilleAbwahl, feld)) {}
+
+OhneAbwahl::~OhneAbwahl() { stilleAbwahl = vorher_; }
+
+void nurEigenerTip(QWidget& widget) {
+    static EigenerTip filter;
+    widget.installEventFilter(&filter);
+}
 
 void richteZugangEin() {
     static const bool eingerichtet = [] {
         QAccessible::installFactory(&zugang);
+        QAccessible::installUpdateHandler(&melde);
         return true;
     }();
     (void)eingerichtet;

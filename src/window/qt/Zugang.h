@@ -16,4 +16,22 @@ public:
 // reading order, and the labels (the result above all) with their whole text; once per application.
 void richteZugangEin();
 
+// While it lives, screen readers are not told that the field lost its selection or moved its caret: a list's entry
+// picked by the keys, a typed character or the program replaces the text that was selected only to be typed over.
+// A field that loses its selection with the focus tells them nothing either.
+class OhneAbwahl {
+public:
+    explicit OhneAbwahl(const QObject* feld);
+    ~OhneAbwahl();
+    OhneAbwahl(const OhneAbwahl&) = delete;
+    OhneAbwahl& operator=(const OhneAbwahl&) = delete;
+
+private:
+    const QObject* vorher_;
+};
+
+// The widget shows its own tool tip or none: Qt would hand a request it does not answer on to its parent, and an
+// option button would show its frame's tip.
+void nurEigenerTip(QWidget& widget);
+
 }  // namespace orva

@@ -12,9 +12,9 @@
 
 int main(int argc, char* argv[]) {
     QApplication anwendung(argc, argv);
-    // One application ID for the desktop entry, the metainfo and the window: its class on X11 is the
-    // application's name, its app ID on Wayland the desktop file's.
-    QApplication::setApplicationName(orva::versionsdatensatz::DesktopId);
+    // The program's name is its own on the accessibility bus and as its window's class on X11; the desktop ID
+    // names the desktop entry, the metainfo and the window's app ID on Wayland.
+    QApplication::setApplicationName(orva::versionsdatensatz::Produkt);
     QApplication::setApplicationVersion(orva::version::Text);
     QGuiApplication::setDesktopFileName(orva::versionsdatensatz::DesktopId);
     orva::ladeDeutscheQtTexte(anwendung);

@@ -1,0 +1,72 @@
+#include "window/qt/Farben.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace orva {
+
+namespace {
+
+double leuchtdichte(const QColor& farbe) {
+    auto linear = [](double kanal) {
+        return kanal <= 0.04045 ? kanal / 12.92 : std::pow((kanal + 0.055) / 1.055, 2.4);
+    };
+    const QColor rgb = farbe.toRgb();
+    return 0.2126 * linear(rgb.redF()) + 0.7152 * linear(rgb.greenF()) + 0.0722 * linear(rgb.blueF());
+}
+
+// The text colour, moved towards black or white (whichever lies farther from the background) in small steps until
+// it reaches the least contrast.
+QColor genugAbstand(const QColor& text, const QColor& hintergrund) {
+    if (kontrast(text, hintergrund) >= Mindestkontrast) return text;
+    const QColor ziel =
+        kontrast(Qt::black, hintergrund) >= kontrast(Qt::white, hintergrund) ? QColor(Qt::black) : QColor(Qt::white);
+    const QColor von = text.toRgb();
+    for (int schritt = 1; schritt <= 20; ++schritt) {
+        const double t = schritt / 20.0;
+        const QColor probe = QColor::fromRgbF(static_cast<float>(von.redF() + t * (ziel.redF() - von.redF())),
+                                              static_cast<float>(von.greenF() + t * (ziel.greenF() - von.greenF())),
+                                              static_cast<float>(von.blueF() + t * (ziel.blueF() - von.blueF())));
+        if (kontrast(probe, hintergrund) >= Mindestkontrast) return probe;
+    }
+    return ziel;
+}
+
+constexpr QPalette::ColorGroup Gruppen[] = {QPalette::Active, QPalette::Inactive, QPalette::Disabled};
+
+}  // namespace
+
+double kontrast(const QColor& a, const QColor& b) {
+    const double la = leuchtdichte(a);
+    const double lb = leuchtdichte(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QPalette lesbar(QPalette farben) {
+    for (QPalette::ColorGroup gruppe : Gruppen)
+        for (const Farbpaar paar : Textfarben)
+            farben.setColor(gruppe, paar.text,
+                            genugAbstand(farben.color(gruppe, paar.text), farben.color(gruppe, paar.hintergrund)));
+    return farben;
+}
+
+QPalette feldpalette(QPalette farben, const QColor& hintergrund) {
+    // A dark blue behind a chosen entry, white on it: readable whatever the theme's own highlight.
+    const QColor markiert(0x1f, 0x4e, 0x8c);
+    for (QPalette::ColorGroup gruppe : Gruppen) {
+        const bool aus = gruppe == QPalette::Disabled;
+        for (QPalette::ColorRole flaeche :
+             {QPalette::Base, QPalette::Window, QPalette::Button, QPalette::AlternateBase})
+            farben.setColor(gruppe, flaeche, hintergrund);
+        // A disabled field's text is grey, still readable on the field.
+        const QColor text = genugAbstand(aus ? QColor(0x80, 0x80, 0x80) : QColor(Qt::black), hintergrund);
+        for (QPalette::ColorRole schrift : {QPalette::Text, QPalette::WindowText, QPalette::ButtonText})
+            farben.setColor(gruppe, schrift, text);
+        farben.setColor(gruppe, QPalette::PlaceholderText, genugAbstand(QColor(0x80, 0x80, 0x80), hintergrund));
+        farben.setColor(gruppe, QPalette::Highlight, markiert);
+        farben.setColor(gruppe, QPalette::HighlightedText, Qt::white);
+    }
+    return farben;
+}
+
+}  // namespace orva

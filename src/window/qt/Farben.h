@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QColor>
+#include <QPalette>
+
+namespace orva {
+
+// The contrast of two colours as accessibility guidelines measure it, from 1 to 21: (L1 + 0.05) / (L2 + 0.05) of
+// their relative luminances.
+double kontrast(const QColor& a, const QColor& b);
+
+// The least contrast of normal text against its background that the guidelines accept.
+inline constexpr double Mindestkontrast = 4.5;
+
+// The text roles of a palette and the background each is drawn on.
+struct Farbpaar {
+    QPalette::ColorRole text;
+    QPalette::ColorRole hintergrund;
+};
+inline constexpr Farbpaar Textfarben[] = {
+    {QPalette::WindowText, QPalette::Window},       {QPalette::Text, QPalette::Base},
+    {QPalette::ButtonText, QPalette::Button},       {QPalette::HighlightedText, QPalette::Highlight},
+    {QPalette::ToolTipText, QPalette::ToolTipBase},
+};
+
+// The theme's palette with every text colour, in every state, moved just far enough away from its background to
+// reach Mindestkontrast: the theme's look stays where it is readable, and a disabled text stays paler than an
+// enabled one where the theme makes it so.
+QPalette lesbar(QPalette farben);
+
+// The palette of a field whose background the layout fixes (the pale yellow of the lists and the value): dark text
+// on it, the lists' arrows and the open list's entries too, whatever the theme.
+QPalette feldpalette(QPalette farben, const QColor& hintergrund);
+
+}  // namespace orva

@@ -1,0 +1,163 @@
+#!/usr/bin/env bash
+# What Debian's screen reader Orca speaks of the real program, driven by the keyboard alone: on a private X display
+# with a window manager, a private D-Bus session with its accessibility bus, and speech-dispatcher whose generic
+# output module writes every utterance to a file instead of a sound card.
+# Usage: orca_spricht.sh ORVA; with ORVA_ORCA_ERKUNDEN=FILE it leaves everything running for a person to drive
+set -euo pipefail
+orva=$1
+for werkzeug in Xvfb openbox xdotool xprop dbus-daemon dbus-send /usr/libexec/at-spi-bus-launcher orca \
+    speech-dispatcher /usr/lib/speech-dispatcher-modules/sd_generic; do
+    command -v "$werkzeug" >/dev/null || { echo "$werkzeug is missing"; exit 77; }
+done
+
+arbeit=$(mktemp -d)
+chmod 700 "$arbeit"
+pids=()
+aufraeumen() {
+    beende_pids
+    [ -n "${ORVA_ORCA_BEHALTEN:-}" ] || rm -rf "$arbeit"
+}
+trap aufraeumen EXIT
+gesprochen=$arbeit/gesprochen.txt
+: >"$gesprochen"
+scheitern() {
+    echo "FAILED: $*"
+    echo "--- spoken:"; cat "$gesprochen"
+    echo "--- orca said:"; grep -a 'SPEECH OUTPUT' "$arbeit/orca.debug" 2>/dev/null | tail -n 60 || true
+    # Qt notes each key that Orca answers late; that says nothing here.
+    echo "--- orva:"; grep -v keyEventError "$arbeit/orva.log" 2>/dev/null || true
+    echo "--- speech-dispatcher:"; tail -n 20 "$arbeit/speechd.log" 2>/dev/null || true
+    exit 1
+}
+
+# shellcheck source=xvfb_anzeige.sh
+. "$(dirname "$0")/xvfb_anzeige.sh"
+starte_xvfb "$arbeit"
+pids+=("$xvfb_pid")
+mkdir -p "$arbeit/konfig" "$arbeit/speechd/modules" "$arbeit/orca"
+export XDG_RUNTIME_DIR="$arbeit" HOME="$arbeit" XDG_CONFIG_HOME="$arbeit/konfig" CUPS_SERVER="$arbeit/kein-cups"
+export LANG=C.UTF-8 LANGUAGE=
+unset QT_QPA_PLATFORM QT_SCALE_FACTOR PRINTER LPDEST SPEECHD_ADDRESS
+
+openbox >"$arbeit/wm.log" 2>&1 &
+pids+=($!)
+for _ in $(seq 100); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+    sleep 0.05
+done
+
+starte_zugangsbus "$arbeit"
+
+# Speech into a file: one line per utterance.
+cat >"$arbeit/speechd/speechd.conf" <<KONF
+LogDir "$arbeit"
+DefaultModule "textlog"
+AddModule "textlog" "sd_generic" "textlog.conf"
+DefaultLanguage "en"
+AudioOutputMethod "libao"
+KONF
+# The generic module opens a sound device even so: libao's null device, there being no sound card.
+echo "default_driver=null" >"$arbeit/.libao"
+cat >"$arbeit/speechd/modules/textlog.conf" <<KONF
+GenericExecuteSynth "printf '%s\\\\n' \\'\$DATA\\' >>$gesprochen"
+AddVoice "en" "MALE1" "textlog"
+GenericLanguage "en" "en" "utf-8"
+KONF
+mkdir -p "$arbeit/speech-dispatcher"
+speech-dispatcher -s -t 0 -c unix_socket -S "$arbeit/speech-dispatcher/speechd.sock" -C "$arbeit/speechd" \
+    >"$arbeit/speechd.log" 2>&1 &
+pids+=($!)
+
+orca -u "$arbeit/orca" --debug-file "$arbeit/orca.debug" >"$arbeit/orca.log" 2>&1 &
+pids+=($!)
+for _ in $(seq 600); do
+    [ -s "$gesprochen" ] && break
+    sleep 0.05
+done
+[ -s "$gesprochen" ] || scheitern "Orca did not greet"
+
+QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$orva" 2>"$arbeit/orva.log" &
+pids+=($!)
+fenster=$(timeout 20 xdotool search --sync --onlyvisible --name '^ORVA V1\.6\.7$' | head -n 1) ||
+    scheitern "no window titled ORVA V1.6.7"
+xdotool windowactivate --sync "$fenster"
+if [ -n "${ORVA_ORCA_ERKUNDEN:-}" ]; then
+    # Left running for a person to drive: the environment and the work folder for a second shell.
+    export -p >"$ORVA_ORCA_ERKUNDEN"
+    echo "export ARBEIT=$arbeit" >>"$ORVA_ORCA_ERKUNDEN"
+    sleep infinity
+fi
+
+# What Orca speaks from here on is what the next wait looks at.
+marke=0
+merke() { marke=$(wc -l <"$gesprochen"); }
+# How often Orca has spoken a line holding TEXT (a fixed string) since the mark.
+gesagt() { tail -n +$((marke + 1)) "$gesprochen" | grep -cF -- "$1" || true; }
+# Waits until Orca has spoken TEXT since the mark.
+warte_auf() {  # TEXT
+    for _ in $(seq 300); do
+        [ "$(gesagt "$1")" -ge 1 ] && return 0
+        sleep 0.1
+    done
+    scheitern "Orca did not say \"$1\""
+}
+tasten() {  # KEY...: one at a time, as a person types
+    local taste
+    for taste in "$@"; do
+        xdotool key "$taste"
+        sleep 0.4
+    done
+}
+warte_auf "ORVA V1.6.7 frame"
+
+# Leistung, 5 kW in W: the result and its unit, without the focus leaving GO. Picking units with the arrows tells
+# of the entries, not of the selection they replace.
+merke
+tasten Down Tab Down Tab Down Down
+warte_auf "Watt [W]"
+[ "$(gesagt unselected)" -eq 0 ] || scheitern "Orca told of a selection lost that nobody dropped"
+tasten Tab 5 Tab Tab
+warte_auf "GO push button"
+merke
+tasten space
+warte_auf "5000 W"
+# The same result once more is said once more.
+merke
+tasten space
+warte_auf "5000 W"
+
+# No value: the error's title and prompt.
+tasten shift+Tab shift+Tab BackSpace Tab Tab
+warte_auf "GO push button"
+merke
+tasten space
+warte_auf "Fehler13 - keine gültige Zahl eingegeben"
+warte_auf "Bitte eine gültige Zahl eingeben"
+tasten Return
+
+# Roman: 2024 to a numeral, then XIV to a number, which asks for the check first.
+tasten shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab Up Up Up Up Up Up Up
+warte_auf "Römisches Zahlensystem"
+merke
+tasten Tab Tab Down Tab 2 0 2 4 Tab space
+warte_auf "MMXXIV römische Zahl"
+merke
+tasten shift+Tab shift+Tab shift+Tab Down Tab Up Tab X I V Tab space
+warte_auf "P R Ü F E N Sie Ihr Ergebnis!"
+merke
+tasten Return
+warte_auf "14 Dezimalzahl"
+# The check converts the result back: the numeral with its unit, then the verdict. Its button comes after the
+# category group in the tab order, which holds the selected Roman category.
+merke
+tasten Tab Tab Tab Tab
+warte_auf "Prüfen push button"
+merke
+tasten space
+warte_auf "Prima, Ergebnis ist o.k."
+merke
+tasten Return
+warte_auf "XIV römische Zahl"
+
+echo "Orca said:"
+cat "$gesprochen"
