@@ -46,6 +46,11 @@ Steuerelement* Form1::BeschriftungVon(const Steuerelement& element) const {
     return nullptr;
 }
 
+std::string Form1::Ergebnisansage() const {
+    if (Label7.Caption().empty()) return {};
+    return Label7.Caption() + " " + Label4.Caption();
+}
+
 Steuerelement* Form1::Beschriftet(const Steuerelement& beschriftung) {
     const char* feld = beschriftung.gestalt().beschriftet;
     return feld ? finde(feld) : nullptr;

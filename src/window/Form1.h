@@ -106,6 +106,10 @@ public:
     // The control whose caption labels this one (see the layout's column), nullptr for none; and the other way.
     Steuerelement* BeschriftungVon(const Steuerelement& element) const;
     Steuerelement* Beschriftet(const Steuerelement& beschriftung);
+    // Whether a control shows the result: each new caption of it is said to a screen reader once its action is done.
+    bool ZeigtErgebnis(const Steuerelement& element) const noexcept { return &element == &Label7; }
+    // The result as a screen reader says it: the result and the symbol of the sought unit; empty without a result.
+    std::string Ergebnisansage() const;
     // Picks an entry of a list: ListIndex becomes the index and Click is raised.
     void Waehle(Steuerelement& liste, int index);
     // The keyboard focus reaches a control by Tab or an arrow key.

@@ -282,6 +282,10 @@ private:
         if (ziel == "gesucht") return wert(ziel, form_.gesucht);
         if (ziel == "Pruefwert") return wert(ziel, form_.Pruefwert);
         if (ziel == "focus") return verweis(ziel, form_.Fokussiert());
+        if (ziel == "ansage") {
+            aus_ << ziel << " = " << Zitat(form_.Ergebnisansage()) << '\n';
+            return;
+        }
         if (ziel.rfind("Faktor(", 0) == 0 && ziel.back() == ')') {
             const auto komma = ziel.find(',');
             if (komma == std::string::npos) return fehler("bad cell " + ziel);

@@ -37,8 +37,8 @@ void Bindung::nachAktion() {
     if (form.Beendet() && fenster.isVisible()) fenster.hide();
     // A result is said once with its unit, when the action is done (its messages answered), also when the same
     // result is shown again.
-    if (std::exchange(ergebnisNeu, false) && !form.Label7.Caption().empty())
-        ansage->sage(qs(form.Label7.Caption() + " " + form.Label4.Caption()));
+    if (!std::exchange(ergebnisNeu, false)) return;
+    if (const std::string ansageText = form.Ergebnisansage(); !ansageText.empty()) ansage->sage(qs(ansageText));
 }
 
 }  // namespace orva

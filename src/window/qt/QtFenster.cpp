@@ -58,7 +58,7 @@ void QtFenster::zeige(Steuerelement& element, Eigenschaft eigenschaft) {
         case Eigenschaft::Caption:
             if (auto* label = dynamic_cast<Beschriftung*>(w)) {
                 label->zeigeText(qs(element.Caption()));
-                if (&element == &bindung_.form.Label7) bindung_.ergebnisNeu = true;
+                if (bindung_.form.ZeigtErgebnis(element)) bindung_.ergebnisNeu = true;
             } else if (auto* rahmen = qobject_cast<QGroupBox*>(w)) {
                 rahmen->setTitle(qs(element.Caption()));
                 passeEin(*rahmen, schrift(element.gestalt().schrift));
