@@ -132,7 +132,7 @@ eintrag="$baum/usr/share/applications/$id.desktop"
 metainfo="$baum/usr/share/metainfo/$id.metainfo.xml"
 ausgabe=$(desktop-file-validate "$eintrag" 2>&1) || true
 [ -z "$ausgabe" ] || scheitert "desktop-file-validate: $ausgabe"
-grep -qx "StartupWMClass=$id" "$eintrag" || scheitert "StartupWMClass is not $id"
+grep -qx "StartupWMClass=$ORVA_PRODUKT" "$eintrag" || scheitert "StartupWMClass is not the window class $ORVA_PRODUKT"
 grep -qx "  <id>$id</id>" "$metainfo" || scheitert "the metainfo's id is not $id"
 grep -qF "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" || scheitert "launchable"
 grep -qF "<url type=\"homepage\">$ORVA_WEBADRESSE</url>" "$metainfo" || scheitert "the metainfo's home page"

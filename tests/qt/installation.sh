@@ -3,7 +3,8 @@
 # Debian package and checks its dependencies and contents. scripts/paket.sh checks the release package with
 # lintian and hardening-check.
 # Usage: installation.sh CMAKE CPACK BUILD_FOLDER
-set -euo pipefail
+set -Eeuo pipefail
+trap 'echo "failed at line $LINENO: $BASH_COMMAND"' ERR
 cmake=$1
 cpack=$2
 build=$3
@@ -29,7 +30,7 @@ grep -qx "Name=$ORVA_PRODUKT" "$eintrag"
 grep -qx "Comment=$ORVA_BESCHREIBUNG" "$eintrag"
 grep -qx 'Exec=orva' "$eintrag"
 grep -qx "Icon=$id" "$eintrag"
-grep -qx "StartupWMClass=$id" "$eintrag"
+grep -qx "StartupWMClass=$ORVA_PRODUKT" "$eintrag"
 for groesse in 16 24 32 48 64 128 256; do
     symbol="$ziel/usr/share/icons/hicolor/${groesse}x${groesse}/apps/$id.png"
     [ "$(identify -format '%w %h %m' "$symbol")" = "$groesse $groesse PNG" ]
