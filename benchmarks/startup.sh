@@ -54,7 +54,7 @@ rss_minimal=$(cut -d' ' -f2 "$arbeit/minimal" | median)
 printf '%-16s %14s %14s\n' "median of $laeufe" "mapped after" "peak RSS"
 printf '%-16s %11.1f ms %11.0f kB\n' orva "$zeit_orva" "$rss_orva" "minimal window" "$zeit_minimal" "$rss_minimal"
 awk -v a="$zeit_orva" -v b="$zeit_minimal" -v c="$rss_orva" -v d="$rss_minimal" \
-    'BEGIN { printf "ratio orva / minimal: time %.3f, peak RSS %.3f (goal: both <= 1.1)\n", a / b, c / d }'
+    'BEGIN { printf "ratio orva / minimal: time %.3f, peak RSS %.3f (goal: both <= 1.05)\n", a / b, c / d }'
 # The runs of one round ran side by side; their ratios are less moved by the load of the machine.
 paare=$(paste -d' ' "$arbeit/orva" "$arbeit/minimal")
 zeit_paare=$(awk '{ print $1 / $3 }' <<<"$paare" | median)
