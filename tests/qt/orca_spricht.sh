@@ -111,11 +111,12 @@ tasten() {  # KEY...: one at a time, as a person types
 warte_auf "ORVA V1.6.7 frame"
 
 # Leistung, 5 kW in W: the result and its unit, without the focus leaving GO. Picking units with the arrows tells
-# of the entries, not of the selection they replace.
+# of the entries, not of the selection they replace nor of the text they delete.
 merke
 tasten Down Tab Down Tab Down Down
 warte_auf "Watt [W]"
 [ "$(gesagt unselected)" -eq 0 ] || scheitern "Orca told of a selection lost that nobody dropped"
+[ "$(gesagt "Selection deleted")" -eq 0 ] || scheitern "Orca told of a picked entry as of a selection deleted"
 tasten Tab 5 Tab Tab
 warte_auf "GO push button"
 merke

@@ -129,6 +129,15 @@ private:
 
 const QObject* stilleAbwahl = nullptr;
 
+void melde(QAccessibleEvent* ereignis);
+
+// On to the platform, which takes the events while no handler is installed.
+void weiter(QAccessibleEvent* ereignis) {
+    QAccessible::installUpdateHandler(nullptr);
+    QAccessible::updateAccessibility(ereignis);
+    QAccessible::installUpdateHandler(&melde);
+}
+
 // Qt's events on their way to the screen readers, without the news of a selection lost or a caret moved that the
 // user did not do.
 void melde(QAccessibleEvent* ereignis) {
@@ -138,10 +147,14 @@ void melde(QAccessibleEvent* ereignis) {
         const auto* auswahl = static_cast<QAccessibleTextSelectionEvent*>(ereignis);
         if (auswahl->selectionStart() == auswahl->selectionEnd() && (feld == stilleAbwahl || !feld->hasFocus())) return;
     }
-    // On to the platform, which takes the events while no handler is installed.
-    QAccessible::installUpdateHandler(nullptr);
-    QAccessible::updateAccessibility(ereignis);
-    QAccessible::installUpdateHandler(&melde);
+    // A list's entry replacing the text of its field is news of the new entry, not of the old one deleted.
+    if (feld && feld == stilleAbwahl && ereignis->type() == QAccessible::TextUpdated) {
+        const auto* neu = static_cast<QAccessibleTextUpdateEvent*>(ereignis);
+        QAccessibleTextInsertEvent eingefuegt(ereignis->object(), neu->changePosition(), neu->textInserted());
+        weiter(&eingefuegt);
+        return;
+    }
+    weiter(ereignis);
 }
 
 QAccessibleInterface* zugang(const QString& /*klasse*/, QObject* objekt) {
