@@ -2,9 +2,11 @@
 # What Debian's screen reader Orca speaks of the real program, driven by the keyboard alone: on a private X display
 # with a window manager, a private D-Bus session with its accessibility bus, and speech-dispatcher whose generic
 # output module writes every utterance to a file instead of a sound card.
-# Usage: orca_spricht.sh ORVA; with ORVA_ORCA_ERKUNDEN=FILE it leaves everything running for a person to drive
-set -euo pipefail
+# Usage: orca_spricht.sh ORVA [OUTPUT_FOLDER] (where a screenshot goes when the test fails, the current folder by
+# default); with ORVA_ORCA_ERKUNDEN=FILE it leaves everything running for a person to drive
+set -Eeuo pipefail
 orva=$1
+ausgabe=${2:-$PWD}
 for werkzeug in Xvfb openbox xdotool xprop dbus-daemon dbus-send /usr/libexec/at-spi-bus-launcher orca \
     speech-dispatcher /usr/lib/speech-dispatcher-modules/sd_generic; do
     command -v "$werkzeug" >/dev/null || { echo "$werkzeug is missing"; exit 77; }
@@ -13,7 +15,13 @@ done
 arbeit=$(mktemp -d)
 chmod 700 "$arbeit"
 pids=()
+frist_pid=
+# shellcheck disable=SC2034 # read by zeige_was_zu_sehen_war
+fehlgeschlagen=
+trap 'fehlgeschlagen="${BASH_SOURCE[0]##*/} line $LINENO: $BASH_COMMAND"' ERR
 aufraeumen() {
+    local status=$?
+    [ "$status" -eq 0 ] || [ "$status" -eq 77 ] || zeige_was_zu_sehen_war orva_orca "$ausgabe" "$arbeit"
     beende_pids
     [ -n "${ORVA_ORCA_BEHALTEN:-}" ] || rm -rf "$arbeit"
 }
@@ -32,6 +40,7 @@ scheitern() {
 
 # shellcheck source=xvfb_anzeige.sh
 . "$(dirname "$0")/xvfb_anzeige.sh"
+[ -n "${ORVA_ORCA_ERKUNDEN:-}" ] || frist 200
 starte_xvfb "$arbeit"
 pids+=("$xvfb_pid")
 mkdir -p "$arbeit/konfig" "$arbeit/speechd/modules" "$arbeit/orca"
