@@ -5,7 +5,9 @@
 # accepts clients, exports DISPLAY and leaves the server's PID in xvfb_pid; its log is FOLDER/xvfb.log.
 starte_xvfb() {
     local arbeit=$1
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$arbeit/display" 2>"$arbeit/xvfb.log" &
+    # -noreset: the server stays as it is when its last client leaves, instead of resetting while the next one
+    # connects and turning it away.
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$arbeit/display" 2>"$arbeit/xvfb.log" &
     xvfb_pid=$!
     for _ in $(seq 400); do
         [ -s "$arbeit/display" ] && break
@@ -15,6 +17,16 @@ starte_xvfb() {
     [ -s "$arbeit/display" ] || { echo "Xvfb did not start"; cat "$arbeit/xvfb.log"; exit 1; }
     DISPLAY=":$(head -n 1 "$arbeit/display")"
     export DISPLAY
+    # The number comes as the server listens; a client is taken only once it answers, so the first one (the window
+    # manager, the program) is not turned away.
+    for _ in $(seq 400); do
+        xprop -root >/dev/null 2>&1 && return 0
+        kill -0 "$xvfb_pid" 2>/dev/null || break
+        sleep 0.05
+    done
+    echo "Xvfb on $DISPLAY took no client"
+    cat "$arbeit/xvfb.log"
+    exit 1
 }
 
 # warte_auf_klick: returns once every click sent so far has reached its window. A window manager holds a click on
