@@ -1,4 +1,5 @@
 // Where the widgets stand, in which fonts and colours: as the layout table says, in pixels.
+#include <QFontDatabase>
 #include <QGroupBox>
 #include <QScreen>
 #include "Testfenster.h"
@@ -35,8 +36,12 @@ TEST_F(Geometrie, LageSchriftenFarbenUndTipsWieImModell) {
         EXPECT_EQ(widget->parentWidget(), eltern);
         EXPECT_TRUE(eltern->rect().contains(widget->geometry()));
         EXPECT_EQ(widget->toolTip().toStdString(), e->ToolTipText());
-        EXPECT_EQ(widget->font().families().value(0).toStdString(), g.schrift.name);
-        EXPECT_TRUE(widget->font().families().contains("Liberation Sans"));
+        // The layout's font where it is installed, else its stand-in; no family that is not installed is asked.
+        const QStringList installiert = QFontDatabase::families();
+        const QString name = QString::fromStdString(g.schrift.name);
+        EXPECT_EQ(widget->font().families().value(0), installiert.contains(name) ? name : "Liberation Sans");
+        for (const QString& familie : widget->font().families())
+            EXPECT_TRUE(installiert.contains(familie)) << familie.toStdString();
         // A font shrinks only where the text needs it.
         EXPECT_LE(widget->font().pointSizeF(), g.schrift.groesse);
         EXPECT_GE(widget->font().pointSizeF(), orva::Mindestgroesse);

@@ -1,6 +1,7 @@
 #include "window/qt/Widgetklassen.h"
 
 #include <QAbstractItemView>
+#include <QFontDatabase>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
@@ -8,6 +9,8 @@
 #include <QStyleOptionComboBox>
 #include <QStylePainter>
 #include <algorithm>
+#include <map>
+#include <string>
 
 #include "window/qt/Einpassen.h"
 #include "window/qt/QtText.h"
@@ -15,15 +18,32 @@
 
 namespace orva {
 
+namespace {
+
+// The families asked for a layout's font, those installed only: for a family that is not, the font system sorts
+// all fonts by likeness to it, once for each style asked for. Neither of the layout's two fonts ships with Debian;
+// Liberation Sans, drawn to Arial's metrics, stands in for both, DejaVu Sans after it.
+QStringList familien(const std::string& name) {
+    static std::map<std::string, QStringList, std::less<>> bekannt;
+    if (auto gefunden = bekannt.find(name); gefunden != bekannt.end()) return gefunden->second;
+    QStringList gewuenscht{qs(name)};
+    if (name == "MS Sans Serif" || name == "Arial")
+        gewuenscht << "Liberation Sans"
+                   << "DejaVu Sans";
+    const QStringList installiert = QFontDatabase::families();
+    QStringList familien;
+    for (const QString& familie : gewuenscht)
+        if (installiert.contains(familie, Qt::CaseInsensitive)) familien << familie;
+    // Where none is installed the font system chooses, as it would for the names themselves.
+    if (familien.isEmpty()) familien = gewuenscht;
+    return bekannt.emplace(name, familien).first->second;
+}
+
+}  // namespace
+
 QFont schrift(const Schrift& s) {
     QFont f;
-    // Neither of the layout's two fonts ships with Debian; Liberation Sans, drawn to Arial's metrics, stands in
-    // for both.
-    QStringList familien{qs(s.name)};
-    if (s.name == "MS Sans Serif" || s.name == "Arial")
-        familien << "Liberation Sans"
-                 << "DejaVu Sans";
-    f.setFamilies(familien);
+    f.setFamilies(familien(s.name));
     f.setPointSizeF(s.groesse);
     f.setBold(s.fett);
     return f;
