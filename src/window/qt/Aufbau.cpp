@@ -1,5 +1,6 @@
 #include "window/qt/Aufbau.h"
 
+#include <QApplication>
 #include <QFontMetrics>
 #include <QIcon>
 #include <QLineEdit>
@@ -44,6 +45,10 @@ void baue(Bindung& bindung, Fokusordnung& fokus) {
     QWidget& fenster = bindung.fenster;
     const Gestalt& gestalt = form.Fenster.gestalt();
     fenster.setFont(schrift(gestalt.schrift));
+    // Built in the window's font: a text field lays out its first text in the application's font before it takes
+    // its own, which would load a font no control shows. The message boxes keep the desktop's font.
+    const QFont desktopschrift = QApplication::font();
+    QApplication::setFont(fenster.font());
     // The theme's colours, each text readable on its background; the fields the layout colours get their own.
     fenster.setPalette(lesbar(fenster.palette()));
     QToolTip::setPalette(lesbar(QToolTip::palette()));
@@ -122,6 +127,7 @@ void baue(Bindung& bindung, Fokusordnung& fokus) {
     // A control that reaches beyond the client area widens the window rather than losing its edge.
     const QRect modell(0, 0, zuPixeln(gestalt.width, bindung.dpi), zuPixeln(gestalt.height, bindung.dpi));
     fenster.setFixedSize(modell.united(fenster.childrenRect()).size());
+    QApplication::setFont(desktopschrift);
 }
 
 }  // namespace orva
