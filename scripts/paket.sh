@@ -68,6 +68,13 @@ if ! grep -qF " Fortify Source functions: yes" "$arbeit/haertung"; then
 fi
 grep -qE " Stack clash protection: (yes|unknown, no -fstack-clash-protection instructions found)" \
     "$arbeit/haertung" || scheitert "stack clash protection"
+# The printer library, loaded at the first print, as hardened as the program.
+druckmodul=$(find "$baum/usr/lib" -name "$ORVA_PROGRAMM-druck.so" -o -name "lib$ORVA_PROGRAMM-druck.so" | head -n 1)
+[ -n "$druckmodul" ] || scheitert "the package holds no printer library"
+hardening-check -v "$druckmodul" >"$arbeit/haertung-druck" || true
+for ja in "Stack protected: yes" "Read-only relocations: yes" "Immediate binding: yes"; do
+    grep -qF " $ja" "$arbeit/haertung-druck" || scheitert "hardening-check does not say of the printer library: $ja"
+done
 python3 - "$bau/compile_commands.json" <<'EOF' || scheitert "a source of orva was built without the hardening flags"
 import json, sys
 noetig = ["-fstack-protector-strong", "-fstack-clash-protection", "-fcf-protection", "-D_FORTIFY_SOURCE=2", "-O3"]
@@ -80,7 +87,7 @@ EOF
 # Every object the build compiled from ORVA's sources, in every target; the libraries of the program must
 # have some, else the search looked in the wrong place.
 objekte=$(find "$bau" -path '*/CMakeFiles/*.dir/*' -name '*.o' | sort) || scheitert "the search for objects failed"
-for ziel in orva_logik orva_fenster orva_qt orva; do
+for ziel in orva_logik orva_fenster orva_qt orva_druck orva; do
     grep -q "/CMakeFiles/$ziel\.dir/" <<<"$objekte" || scheitert "no objects of $ziel in $bau"
 done
 ohne=0

@@ -6,11 +6,13 @@
 //   orva_druckprobe ohne-cups  prints the protocol as a program would whose CUPS library cannot be loaded
 #include <QGuiApplication>
 #include <iostream>
+#include <memory>
 #include <string_view>
 
 #include "Aufzeichnung.h"
 #include "print/SystemUhr.h"
 #include "window/Form1.h"
+#include "window/qt/Druckmodul.h"
 #include "window/qt/QtDrucker.h"
 
 int main(int argc, char** argv) {
@@ -27,9 +29,15 @@ int main(int argc, char** argv) {
 
     const bool ohneCups = argc > 1 && std::string_view(argv[1]) == "ohne-cups";
     orva::Aufzeichnung aufzeichnung(std::cout);
-    orva::QtDrucker drucker(ohneCups ? QStringLiteral("orva-kein-cups") : QStringLiteral("cups"));
+    // The protocol goes through the printer library loaded as the program loads it; without CUPS, the printer
+    // is made here with a CUPS library that is not there.
+    std::unique_ptr<orva::Drucker> drucker;
+    if (ohneCups)
+        drucker = std::make_unique<orva::QtDrucker>(QStringLiteral("orva-kein-cups"));
+    else
+        drucker = std::make_unique<orva::Druckmodul>(QStringLiteral(ORVA_DRUCKMODUL));
     orva::SystemUhr uhr;
-    orva::Form1 form({aufzeichnung, aufzeichnung, drucker, aufzeichnung, uhr});
+    orva::Form1 form({aufzeichnung, aufzeichnung, *drucker, aufzeichnung, uhr});
     form.Laden();
     form.Zeigen();
     form.Klick(form.OptTemp);

@@ -25,6 +25,12 @@ metainfo="$ziel/usr/share/metainfo/$id.metainfo.xml"
 test -x "$ziel/usr/bin/orva"
 # libcups is loaded at the first print, not linked.
 if readelf -d "$ziel/usr/bin/orva" | grep -q 'NEEDED.*libcups'; then echo "orva is linked to libcups"; exit 1; fi
+# Nor is Qt's printing: the printer library brings it at the first print, found by its path relative to the program.
+if readelf -d "$ziel/usr/bin/orva" | grep -q 'NEEDED.*PrintSupport'; then echo "orva is linked to Qt's printing"; exit 1; fi
+druckmodul=$(strings -a "$ziel/usr/bin/orva" | awk '/-druck\.so$/ && !n { print; n = 1 }')
+[ -n "$druckmodul" ] || { echo "orva names no printer library"; exit 1; }
+test -f "$ziel/usr/bin/$druckmodul" || { echo "the printer library is not at usr/bin/$druckmodul"; exit 1; }
+readelf -d "$ziel/usr/bin/$druckmodul" | grep -q 'NEEDED.*libQt6PrintSupport' || { echo "the printer library lacks Qt's printing"; exit 1; }
 desktop-file-validate "$eintrag"
 grep -qx "Name=$ORVA_PRODUKT" "$eintrag"
 grep -qx "Comment=$ORVA_BESCHREIBUNG" "$eintrag"
@@ -62,7 +68,7 @@ done
 inhalt=$(dpkg-deb -c "$paket")
 for datei in ./usr/bin/orva "./usr/share/applications/$id.desktop" "./usr/share/metainfo/$id.metainfo.xml" \
     "./usr/share/icons/hicolor/256x256/apps/$id.png" ./usr/share/man/man1/orva.1.gz ./usr/share/doc/orva/copyright \
-    ./usr/share/doc/orva/changelog.Debian.gz; do
+    ./usr/share/doc/orva/changelog.Debian.gz "./$(realpath -m --relative-to=/ "/usr/bin/$druckmodul")"; do
     [[ "$inhalt" == *" $datei"* ]] || { echo "the package lacks $datei"; exit 1; }
 done
 echo "installed and packaged: $(basename "$paket") depends on $abhaengig"

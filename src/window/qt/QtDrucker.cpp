@@ -9,6 +9,7 @@
 #include <QPrinterInfo>
 #include <QString>
 
+#include "window/qt/Druckeinstieg.h"
 #include "window/qt/QtText.h"
 
 namespace orva {
@@ -88,3 +89,5 @@ bool QtDrucker::Dokumentende() {
 }
 
 }  // namespace orva
+
+orva::Drucker* orva_neuer_drucker() { return new orva::QtDrucker(); }

@@ -5,8 +5,8 @@
 #include "orva/Version.h"
 #include "print/SystemUhr.h"
 #include "window/Form1.h"
+#include "window/qt/Druckmodul.h"
 #include "window/qt/QtDienste.h"
-#include "window/qt/QtDrucker.h"
 #include "window/qt/QtFenster.h"
 #include "window/qt/Versionsdatensatz.h"
 
@@ -21,7 +21,7 @@ int main(int argc, char* argv[]) {
 
     orva::QtMeldungen meldungen;
     orva::QtProgrammende ende;
-    orva::QtDrucker drucker;
+    orva::Druckmodul drucker(orva::Druckmodul::Standarddatei(QCoreApplication::applicationDirPath()));
     orva::QtMauszeiger zeiger;
     orva::SystemUhr uhr;
     orva::Form1 form({meldungen, ende, drucker, zeiger, uhr});
