@@ -70,4 +70,10 @@ TEST(Twips, ZuPixelnBeiFesterAufloesung) {
         EXPECT_EQ(orva::zuPixeln(f.twips, f.dpi), f.pixel) << f.twips << " twips at " << f.dpi;
 }
 
+TEST_F(Fenster, LaesstDerAnwendungDieSchriftDesDesktops) {
+    // The window is built in its own font; the tool tips keep the desktop's.
+    EXPECT_EQ(QApplication::font(), QFontDatabase::systemFont(QFontDatabase::GeneralFont));
+    EXPECT_NE(QApplication::font(), fenster_->font());
+}
+
 }  // namespace

@@ -46,7 +46,7 @@ void baue(Bindung& bindung, Fokusordnung& fokus) {
     const Gestalt& gestalt = form.Fenster.gestalt();
     fenster.setFont(schrift(gestalt.schrift));
     // Built in the window's font: a text field lays out its first text in the application's font before it takes
-    // its own, which would load a font no control shows. The message boxes keep the desktop's font.
+    // its own, which would load a font no control shows. The tool tips keep the desktop's font.
     const QFont desktopschrift = QApplication::font();
     QApplication::setFont(fenster.font());
     // The theme's colours, each text readable on its background; the fields the layout colours get their own.
