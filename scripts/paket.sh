@@ -69,7 +69,7 @@ fi
 grep -qE " Stack clash protection: (yes|unknown, no -fstack-clash-protection instructions found)" \
     "$arbeit/haertung" || scheitert "stack clash protection"
 # The printer library, loaded at the first print, as hardened as the program.
-druckmodul=$(find "$baum/usr/lib" -name "$ORVA_PROGRAMM-druck.so" -o -name "lib$ORVA_PROGRAMM-druck.so" | head -n 1)
+druckmodul=$(find "$baum/usr/lib" -name "lib$ORVA_PROGRAMM-druck.so")
 [ -n "$druckmodul" ] || scheitert "the package holds no printer library"
 hardening-check -v "$druckmodul" >"$arbeit/haertung-druck" || true
 for ja in "Stack protected: yes" "Read-only relocations: yes" "Immediate binding: yes"; do

@@ -4,6 +4,9 @@
 
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <functional>
+#include <memory>
+#include <utility>
 
 #include "window/qt/Druckmodul.h"
 #include "window/qt/QtDrucker.h"
@@ -16,28 +19,21 @@ TEST(QtDrucker, OhneDruckerScheitertJederSchritt) {
     qputenv("CUPS_SERVER", ordner.filePath("kein-cups").toUtf8());
     qunsetenv("PRINTER");
     qunsetenv("LPDEST");
-    for (const char* bibliothek : {"cups", "orva-kein-cups"}) {
-        SCOPED_TRACE(bibliothek);
-        orva::QtDrucker drucker{QString::fromUtf8(bibliothek)};
-        EXPECT_FALSE(drucker.Schriftgroesse(12));
-        EXPECT_FALSE(drucker.Zeile("x"));
-        EXPECT_FALSE(drucker.Abbrechen());
-        EXPECT_FALSE(drucker.Dokumentende());
-    }
-}
-
-TEST(Druckmodul, GeladenOderNichtScheitertOhneDruckerJederSchritt) {
-    QTemporaryDir ordner;
-    qputenv("CUPS_SERVER", ordner.filePath("kein-cups").toUtf8());
-    qunsetenv("PRINTER");
-    qunsetenv("LPDEST");
-    for (const QString& datei : {QStringLiteral(ORVA_DRUCKMODUL), ordner.filePath("liborva-fehlt.so")}) {
-        SCOPED_TRACE(datei.toStdString());
-        orva::Druckmodul drucker(datei);
-        EXPECT_FALSE(drucker.Schriftgroesse(12));
-        EXPECT_FALSE(drucker.Zeile("x"));
-        EXPECT_FALSE(drucker.Abbrechen());
-        EXPECT_FALSE(drucker.Dokumentende());
+    const std::pair<const char*, std::function<std::unique_ptr<orva::Drucker>()>> drucker[] = {
+        {"with libcups", [] { return std::make_unique<orva::QtDrucker>(QStringLiteral("cups")); }},
+        {"without libcups", [] { return std::make_unique<orva::QtDrucker>(QStringLiteral("orva-kein-cups")); }},
+        {"loaded as the program loads it",
+         [] { return std::make_unique<orva::Druckmodul>(QStringLiteral(ORVA_DRUCKMODUL)); }},
+        {"library not there",
+         [&ordner] { return std::make_unique<orva::Druckmodul>(ordner.filePath("liborva-fehlt.so")); }},
+    };
+    for (const auto& [wie, neu] : drucker) {
+        SCOPED_TRACE(wie);
+        const std::unique_ptr<orva::Drucker> d = neu();
+        EXPECT_FALSE(d->Schriftgroesse(12));
+        EXPECT_FALSE(d->Zeile("x"));
+        EXPECT_FALSE(d->Abbrechen());
+        EXPECT_FALSE(d->Dokumentende());
     }
 }
 
