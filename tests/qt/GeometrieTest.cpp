@@ -1,6 +1,7 @@
 // Where the widgets stand, in which fonts and colours: as the layout table says, in pixels.
 #include <QFontDatabase>
 #include <QGroupBox>
+#include <QImage>
 #include <QScreen>
 #include "Testfenster.h"
 #include "window/qt/Einpassen.h"
@@ -55,8 +56,18 @@ TEST_F(Geometrie, LageSchriftenFarbenUndTipsWieImModell) {
     EXPECT_EQ(w<QGroupBox>(form_.Frame2)->title(), "Erläuterung zu Kategorie");
     EXPECT_EQ(w(form_.Label3)->toolTip(), "= gegebene Maßeinheit");
     EXPECT_EQ(w(form_.Label4)->toolTip(), "=gesuchte Maßeinheit");
-    EXPECT_FALSE(fenster_->windowIcon().isNull());
-    EXPECT_TRUE(fenster_->windowIcon().availableSizes().contains(QSize(32, 32)));
+}
+
+TEST_F(Geometrie, FensterSymbolGleichtDemDesThemas) {
+    // The compiled-in pixels, pixel for pixel the theme's 32-pixel icon that the desktop shows for the program.
+    const QImage thema = QImage(ORVA_THEMENSYMBOL).convertToFormat(QImage::Format_ARGB32);
+    ASSERT_EQ(thema.size(), QSize(32, 32));
+    ASSERT_TRUE(fenster_->windowIcon().availableSizes().contains(QSize(32, 32)));
+    const QImage symbol = fenster_->windowIcon().pixmap(QSize(32, 32)).toImage().convertToFormat(QImage::Format_ARGB32);
+    EXPECT_EQ(symbol, thema);
+    // Not all of one colour: a tile on a transparent ground.
+    EXPECT_EQ(qAlpha(symbol.pixel(0, 0)), 0);
+    EXPECT_EQ(qAlpha(symbol.pixel(16, 16)), 255);
 }
 
 TEST(Twips, ZuPixelnBeiFesterAufloesung) {

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFontMetrics>
 #include <QIcon>
+#include <QImage>
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPushButton>
@@ -17,7 +18,7 @@
 #include "window/qt/QtText.h"
 #include "window/qt/Widgetklassen.h"
 #include "window/qt/Zugang.h"
-#include "window/qt/desktop/orva.xpm"
+#include "window/qt/desktop/orva_symbol.h"
 
 namespace orva {
 
@@ -53,7 +54,10 @@ void baue(Bindung& bindung, Fokusordnung& fokus) {
     fenster.setPalette(lesbar(fenster.palette()));
     QToolTip::setPalette(lesbar(QToolTip::palette()));
     fenster.setWindowTitle(qs(form.Fenster.Caption()));
-    fenster.setWindowIcon(QIcon(QPixmap(orva_xpm)));
+    // The icon's pixels as they are compiled in: nothing to decode.
+    const QImage symbol(reinterpret_cast<const uchar*>(Symbol), SymbolGroesse, SymbolGroesse,
+                        QImage::Format_ARGB32_Premultiplied);
+    fenster.setWindowIcon(QIcon(QPixmap::fromImage(symbol)));
 
     // Frames first: they hold other controls, wherever they stand in the window's order.
     for (Steuerelement* e : form.Steuerelemente()) {

@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
-"""Draws ORVA's 32 x 32 icon in a fixed palette of 16 colours and writes it as orva.xpm (compiled into the program)
-and as packaging/hicolor/<size>.png at each size of the hicolor theme, scaled by nearest neighbour so that every pixel stays
+"""Draws ORVA's 32 x 32 icon in a fixed palette of 16 colours and writes it as orva_symbol.h, its pixels ready for
+the window to use without decoding (compiled into the program), and as packaging/hicolor/<size>.png at each size of the hicolor theme, scaled by nearest neighbour so that every pixel stays
 one of the 16 colours. Run it again after changing the drawing."""
 import os
 import struct
@@ -49,16 +49,19 @@ def zeichne():
     return bild
 
 
-def schreibe_xpm(bild, pfad):
-    benutzt = sorted({p for zeile in bild for p in zeile})
-    zeilen = ['/* XPM */', 'static const char* const orva_xpm[] = {',
-              f'    "{GROESSE} {GROESSE} {len(benutzt)} 1",']
-    for p in benutzt:
-        farbe = FARBEN[p]
-        wert = 'None' if farbe is None else '#%02X%02X%02X' % farbe
-        zeilen.append(f'    "{p} c {wert}",')
-    for i, zeile in enumerate(bild):
-        zeilen.append(f'    "{"".join(zeile)}"' + (',' if i < GROESSE - 1 else '};'))
+def schreibe_header(bild, pfad):
+    """The pixels as 32-bit 0xAARRGGBB values, row by row: each is opaque or fully transparent, so the values serve
+    as premultiplied alpha as they stand."""
+    zeilen = ['// ORVA\'s 32 x 32 icon, written by symbol.py from its drawing: one 0xAARRGGBB value per pixel, row by row.',
+              '#pragma once', '', '#include <cstdint>', '', 'namespace orva {', '',
+              f'inline constexpr int SymbolGroesse = {GROESSE};', '',
+              '// clang-format off',
+              'alignas(4) inline constexpr std::uint32_t Symbol[SymbolGroesse * SymbolGroesse] = {']
+    for zeile in bild:
+        werte = ['0x00000000' if FARBEN[p] is None else '0xFF%02X%02X%02X' % FARBEN[p] for p in zeile]
+        for anfang in range(0, GROESSE, 8):
+            zeilen.append('    ' + ', '.join(werte[anfang:anfang + 8]) + ',')
+    zeilen += ['};', '// clang-format on', '', '}  // namespace orva']
     with open(pfad, 'w') as datei:
         datei.write('\n'.join(zeilen) + '\n')
 
@@ -87,7 +90,7 @@ def schreibe_png(bild, pfad):
 if __name__ == '__main__':
     ordner = os.path.dirname(os.path.abspath(__file__))
     bild = zeichne()
-    schreibe_xpm(bild, os.path.join(ordner, 'orva.xpm'))
+    schreibe_header(bild, os.path.join(ordner, 'orva_symbol.h'))
     themen = os.path.join(ordner, '..', '..', '..', '..', 'packaging', 'hicolor')
     os.makedirs(themen, exist_ok=True)
     for groesse in THEMENGROESSEN:
