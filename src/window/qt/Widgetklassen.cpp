@@ -30,7 +30,8 @@ QStringList familien(const std::string& name) {
     if (name == "MS Sans Serif" || name == "Arial")
         gewuenscht << "Liberation Sans"
                    << "DejaVu Sans";
-    const QStringList installiert = QFontDatabase::families();
+    // Asked once: the list is built afresh for every call.
+    static const QStringList installiert = QFontDatabase::families();
     QStringList familien;
     for (const QString& familie : gewuenscht)
         if (installiert.contains(familie, Qt::CaseInsensitive)) familien << familie;
