@@ -87,15 +87,14 @@ QString zweiZeilen(const QString& text, const QFontMetrics& masse, int breite) {
 bool passtInZeile(const QStringList& texte, const QFont& schrift, int breite) {
     // Widths already measured, per font: both unit lists hold the same entries, and a category chosen again brings
     // its texts back. Results and typed texts are many; the store starts afresh once it holds a few thousand.
-    static QHash<QString, QHash<QString, int>> gemessen;
+    static QHash<QFont, QHash<QString, int>> gemessen;
     static qsizetype anzahl = 0;
     constexpr qsizetype hoechstens = 4096;
     if (anzahl >= hoechstens) {
         gemessen.clear();
         anzahl = 0;
     }
-    // The key names the first family only; the others stand in for glyphs it lacks.
-    QHash<QString, int>& breiten = gemessen[schrift.key() + schrift.families().join(',')];
+    QHash<QString, int>& breiten = gemessen[schrift];
     const QFontMetrics masse(schrift);
     return std::all_of(texte.begin(), texte.end(), [&](const QString& text) {
         if (text.size() > hoechstensZeichen(breite)) return false;
