@@ -15,6 +15,7 @@
 #include <QRadioButton>
 #include <QStyleOptionButton>
 #include <QTest>
+#include <algorithm>
 #include <climits>
 #include <memory>
 #include <set>
@@ -43,13 +44,13 @@ public:
     std::set<std::pair<std::string, std::string>> meldungen;
 };
 
-// Why a control's text does not fit, or empty.
-std::string unpassend(QWidget& w, bool kuerzbar) {
-    const QFontMetrics masse = w.fontMetrics();
+// Why a control's text does not fit at the given font, or empty.
+std::string unpassend(QWidget& w, bool kuerzbar, const QFont& schrift) {
+    const QFontMetrics masse(schrift);
     auto zuBreit = [&](const QString& text, int breite) {
         return masse.horizontalAdvance(text) > breite ? "\"" + text.toStdString() + "\" is wider than its room" : "";
     };
-    if (w.font().pointSizeF() < orva::Mindestgroesse) return "font below the smallest legible size";
+    if (schrift.pointSizeF() < orva::Mindestgroesse) return "font below the smallest legible size";
     if (auto* label = dynamic_cast<orva::Beschriftung*>(&w)) {
         const QRect flaeche = label->contentsRect();
         if (label->wordWrap()) {
@@ -98,6 +99,27 @@ std::string unpassend(QWidget& w, bool kuerzbar) {
         return zuBreit(rahmen->title(), rahmen->width() - 3 * masse.averageCharWidth());
     }
     return "";
+}
+
+// A font that shrank is the largest that fits: at the next size up, half a point more or the layout's own, the text
+// would not. A label of one line shown whole would not fit whole on one line; one on two lines or cut is left out.
+std::string unnoetigKlein(QWidget& w, double grundgroesse) {
+    const double groesse = w.font().pointSizeF();
+    if (groesse >= grundgroesse) return "";
+    QFont groesser = w.font();
+    groesser.setPointSizeF(std::min(groesse + 0.5, grundgroesse));
+    bool passt = false;
+    if (auto* label = dynamic_cast<orva::Beschriftung*>(&w); label && !label->wordWrap()) {
+        if (label->gezeigterText() != label->text()) return "";
+        const QFontMetrics masse(groesser);
+        const QRect flaeche = label->contentsRect();
+        passt = masse.height() <= flaeche.height() && masse.horizontalAdvance(label->text()) <= flaeche.width();
+    } else {
+        passt = unpassend(w, false, groesser).empty();
+    }
+    return passt ? "shrunk to " + std::to_string(groesse) + " points, yet it fits at " +
+                       std::to_string(groesser.pointSizeF())
+                 : "";
 }
 
 // The cut shows as much as fits: the start and the end around "…" fit, and neither could take one more character.
@@ -149,7 +171,8 @@ protected:
     void pruefe(const Steuerelement& e, const std::string& lage) {
         QWidget* w = fenster_->widget(e);
         if (!w->isVisible()) return;
-        EXPECT_EQ(unpassend(*w, &e == &form_.Label7), "") << e.Name() << " at " << lage;
+        EXPECT_EQ(unpassend(*w, &e == &form_.Label7, w->font()), "") << e.Name() << " at " << lage;
+        EXPECT_EQ(unnoetigKlein(*w, e.gestalt().schrift.groesse), "") << e.Name() << " at " << lage;
     }
 
     void pruefeAlle(const std::string& lage) {
