@@ -65,7 +65,7 @@ TEST_F(Geometrie, FensterSymbolGleichtDemDesThemas) {
     ASSERT_TRUE(fenster_->windowIcon().availableSizes().contains(QSize(32, 32)));
     const QImage symbol = fenster_->windowIcon().pixmap(QSize(32, 32)).toImage().convertToFormat(QImage::Format_ARGB32);
     EXPECT_EQ(symbol, thema);
-    // Not all of one colour: a tile on a transparent ground.
+    // A tile on a transparent ground: what the comparison holds is the icon itself.
     EXPECT_EQ(qAlpha(symbol.pixel(0, 0)), 0);
     EXPECT_EQ(qAlpha(symbol.pixel(16, 16)), 255);
 }

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
-"""Draws ORVA's 32 x 32 icon in a fixed palette of 16 colours and writes it as orva_symbol.h, its pixels ready for
-the window to use without decoding (compiled into the program), and as packaging/hicolor/<size>.png at each size of the hicolor theme, scaled by nearest neighbour so that every pixel stays
-one of the 16 colours. Run it again after changing the drawing."""
+"""Draws ORVA's 32 x 32 icon in a fixed palette of 16 colours and writes it as orva_symbol.h, pixels the window uses
+without decoding (compiled into the program), and as packaging/hicolor/<size>.png at each size of the hicolor theme,
+scaled by nearest neighbour so that every pixel stays one of the 16 colours. Run it again after changing the
+drawing."""
 import os
 import struct
 import zlib
