@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The ORVA developers
+// SPDX-License-Identifier: MIT
+
 // Reading and writing numbers, the output formats and a whole click on "GO".
 #include <benchmark/benchmark.h>
 

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The ORVA developers
+# SPDX-License-Identifier: MIT
 # Start-up of orva against a bare Qt 6 Widgets window with the same kinds and numbers of widgets, on a
 # private Xvfb display: the time from launch until the window is mapped (X polled every 2 ms) and the peak
 # resident set size, measured in alternating runs; prints the medians and orva's ratios to the bare window.

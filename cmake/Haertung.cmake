@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The ORVA developers
+# SPDX-License-Identifier: MIT
 # Hardened optimised builds with Debian's flags: what dpkg-buildflags gives with hardening=+all (stack
 # protector, source fortification, read-only relocations bound at start, PIE) and the stack clash and
 # control-flow protection that newer dpkg adds on amd64.

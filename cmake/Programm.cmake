@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The ORVA developers
+# SPDX-License-Identifier: MIT
 # The program's facts, in one place with the version and the description of the project() call. From here
 # come the version record, the exit message, the desktop entry, the metainfo, the copyright, the changelog's
 # maintainer, the manual page, the package, and the facts the package checks read (generated/programm.env).

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The ORVA developers
+// SPDX-License-Identifier: MIT
+
 // What the fuzz targets share: reporting a property that does not hold, and the text patterns they check.
 #pragma once
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The ORVA developers
+// SPDX-License-Identifier: MIT
+
 // FormatiereWert on results of every kind and any format index: formats 3 to 6 never fail and give
 // "##,##0.0..." texts close to the number, format 2 a grouped whole number or error 6 outside 32 bits,
 // format 1 the nearest single or error 6 beyond its range; a failing format leaves the result alone.

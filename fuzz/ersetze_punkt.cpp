@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The ORVA developers
+// SPDX-License-Identifier: MIT
+
 // ErsetzePunkt on any text in Text1, also texts far longer than the 16-bit position can count: only the
 // first "." becomes "," and the caret stands before it; beyond character 32767 it is error 6 and Text1
 // stays as it was; nothing else in the window changes, and it never shows a message.

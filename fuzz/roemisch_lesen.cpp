@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The ORVA developers
+// SPDX-License-Identifier: MIT
+
 // RoemischAlsZahl on any text: up to 15 characters (spaces at the ends not counted) it gives a value from 0
 // to 15000 and no status; longer texts give no value and status 13. A value never depends on the text read
 // before with the same module state, and a standard numeral reads as the number it stands for.

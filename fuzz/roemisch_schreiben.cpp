@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The ORVA developers
+// SPDX-License-Identifier: MIT
+
 // ZahlAlsRoemisch on any double: the whole part of the magnitude from 1 to 3999 becomes its standard numeral
 // of at most 15 characters, which reads back to it; anything else (NaN included) gives status 13 and the
 // empty numeral. A number written before changes nothing.

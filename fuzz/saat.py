@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The ORVA developers
+# SPDX-License-Identifier: MIT
 """Writes the seed corpora of the fuzz targets (fuzz/corpus/<target>/) from the documented examples.
 
 The binary seeds are laid out the way FuzzedDataProvider reads them: strings from the front, numbers from

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The ORVA developers
+// SPDX-License-Identifier: MIT
+
 // WertAlsText on values of every kind and every bit pattern: it never raises an error, and a number shows
 // in the display form (at most 15 or 7 significant digits, plain or with an exponent where the rule says,
 // no trailing zeros, decimal comma) as a text that reads back to it within half a unit of the last digit.

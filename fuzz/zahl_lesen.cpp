@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The ORVA developers
+// SPDX-License-Identifier: MIT
+
 // TextAlsZahl on any text: it accepts exactly the German number forms, reads them to the nearest double,
 // raises only errors 13 and 6, and what it reads shows as a text that reads back to the same 15 digits.
 #include <bit>

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The ORVA developers
+# SPDX-License-Identifier: MIT
 # Installs the Debian 12 packages ORVA needs; only what is missing.
 #
 #   ./scripts/deps.sh lauf    what the program needs to run
@@ -17,6 +19,7 @@ test=(
   desktop-file-utils appstream appstream-compose lintian devscripts man-db
   cups cups-client cups-bsd cups-filters poppler-utils locales
   orca speech-dispatcher qt6ct adwaita-qt6 qt6-gtk-platformtheme gnome-themes-extra
+  reuse shellcheck pmccabe diffoscope-minimal
 )
 
 case "${1:-test}" in

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The ORVA developers
+# SPDX-License-Identifier: MIT
 # Builds the libFuzzer targets with clang (ASan and UBSan on) and runs each for a bounded time, two at a
 # time, starting from the seed corpora in fuzz/corpus. Fails on the first crash or violated property.
 #

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The ORVA developers
+# SPDX-License-Identifier: MIT
 # Builds the Debian package from the release build the run command uses (build-release) and checks it with
 # the tools a distribution and a software centre use: lintian without errors or warnings, no maintainer
 # scripts, hardening-check on the installed program, and in the unpacked tree the license, the manual page,

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The ORVA developers
+# SPDX-License-Identifier: MIT
 # Installs what building and running need, if missing, builds a release build and starts orva.
 set -euo pipefail
 cd "$(dirname "$0")/.."

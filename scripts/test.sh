@@ -1,10 +1,15 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The ORVA developers
+# SPDX-License-Identifier: MIT
 # Installs what is missing, builds, and runs every test: once with warnings as errors, then clang-tidy, once
 # more under AddressSanitizer and UndefinedBehaviorSanitizer (the Qt program, its tests and the print path
 # included); then builds and checks the release package, and runs the fuzzers briefly.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/deps.sh test
+
+# Every file says its licence (REUSE): the source files in two SPDX lines at their head, the rest in .reuse/dep5.
+reuse lint
 
 jobs=$(nproc)
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Debug -DORVA_WERROR=ON

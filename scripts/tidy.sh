@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The ORVA developers
+# SPDX-License-Identifier: MIT
 # clang-tidy with the checks of .clang-tidy over the project's code: src/ (with the Qt binding), tools/,
 # fuzz/ and tests/. Every finding is an error; the run fails if there is one.
 #

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The ORVA developers
+// SPDX-License-Identifier: MIT
+
 // The rules of the window model: nested Click events, the option group, the first focus.
 #include <gtest/gtest.h>
 

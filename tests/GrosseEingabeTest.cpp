@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The ORVA developers
+// SPDX-License-Identifier: MIT
+
 // A megabyte pasted into Text1 and "GO" pressed answers at once with a result or the program's own message,
 // in the unit, temperature and Roman categories. Each text is read in one pass: work that grew with the
 // square of the length would take hours on these texts and end the test by its CTest TIMEOUT.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The ORVA developers
+// SPDX-License-Identifier: MIT
+
 // Printing the protocol: what the window keeps, and how printing ends when the printer goes away.
 #include <gtest/gtest.h>
 

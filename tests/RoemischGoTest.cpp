@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The ORVA developers
+// SPDX-License-Identifier: MIT
+
 // The two Roman routines of the window with the status they leave for their caller.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The ORVA developers
+// SPDX-License-Identifier: MIT
+
 // Runs every scenario under tests/scenarios: the lines starting with "> " are the output
 // the window must show, all other lines are the user's actions.
 #include <gtest/gtest.h>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The ORVA developers
+// SPDX-License-Identifier: MIT
+
 // The temperature "GO" of the window: the formula's result as a double, the copy of a scale to itself,
 // the absolute-zero report, and the errors.
 #include <gtest/gtest.h>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The ORVA developers
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // The temperature rule cell by cell. Expected numbers are worked out from the single-precision
 // factors (9/5 is 1.7999999523162842, 5/9 is 0.5555555820465088, 4/5 is 0.800000011920929,

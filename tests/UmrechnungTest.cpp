@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The ORVA developers
+// SPDX-License-Identifier: MIT
+
 // The format stage and the error flow of the unit "GO".
 #include <gtest/gtest.h>
 

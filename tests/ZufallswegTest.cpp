@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The ORVA developers
+// SPDX-License-Identifier: MIT
+
 // Long random walks of user actions through the window, the same entry points orva-script drives, with the
 // window's rules checked after every step: one option button at most, lists and symbols of the selected
 // category, no error escaping a handler, only the program's own messages, and an end only by "Beenden" or

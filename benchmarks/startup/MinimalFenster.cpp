@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The ORVA developers
+// SPDX-License-Identifier: MIT
+
 // The yardstick for orva's start-up: a bare Qt 6 Widgets window with the same kinds and numbers of widgets
 // (3 frames, 9 labels, 5 buttons of which 2 hidden, 3 editable lists, a text box, 15 option buttons), no model,
 // no fonts or colours of its own, no printing.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The ORVA developers
+// SPDX-License-Identifier: MIT
+
 // Starts a program and measures the time until X shows a viewable top-level window with the given title,
 // polling the server every 2 ms, and the program's peak resident set size. The program is left running for a
 // short while after its window appears, so that its first paint counts, and is then terminated.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The ORVA developers
+// SPDX-License-Identifier: MIT
+
 // Selecting a category and showing the symbols of the chosen units.
 #include "catalogue/Kategorie.h"
 #include "window/Form1.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The ORVA developers
+// SPDX-License-Identifier: MIT
+
 // Temperatures convert by formula, not by a factor, and nothing may go below absolute zero.
 #include "catalogue/Temperaturformel.h"
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The ORVA developers
+// SPDX-License-Identifier: MIT
+
 // The temperature "GO": the formula's result, or the absolute-zero report.
 #include <cmath>
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The ORVA developers
+// SPDX-License-Identifier: MIT
+
 // The output formats of Combo3.
 #include "conversion/Ausgabeformat.h"
 

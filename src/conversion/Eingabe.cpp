@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The ORVA developers
+// SPDX-License-Identifier: MIT
+
 // Typing the value into Text1, and the first point of the text as the decimal comma.
 #include <string_view>
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The ORVA developers
+// SPDX-License-Identifier: MIT
+
 // The point-to-comma rule: the first point of a typed number becomes its decimal comma.
 #include "conversion/KommaStattPunkt.h"
 

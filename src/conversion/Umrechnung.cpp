@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The ORVA developers
+// SPDX-License-Identifier: MIT
+
 // The unit "GO": read the value, convert it, shape it, report errors, show the result.
 #include "conversion/Ausgabeformat.h"
 #include "values/Fehler.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The ORVA developers
+// SPDX-License-Identifier: MIT
+
 // Printing the protocol of the conversion on display.
 #include <string>
 #include <string_view>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The ORVA developers
+// SPDX-License-Identifier: MIT
+
 // The Roman routines: decimal numbers to Roman numerals and back.
 #include "roman/Roemerzahlen.h"
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The ORVA developers
+// SPDX-License-Identifier: MIT
+
 // The Roman "GO", its two conversions, and the check that converts a result back.
 #include <cmath>
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The ORVA developers
+// SPDX-License-Identifier: MIT
+
 // Which handler each event of a control runs: one row per handled event; an event without a row runs nothing.
 #include <variant>
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The ORVA developers
+// SPDX-License-Identifier: MIT
+
 // The window's layout: one row per control, the window first, then the controls in the window's own order,
 // which is also their stacking order. Positions and sizes in twips, relative to the container. A caption labels
 // the control its row names: a label names its field, a frame describes the value it holds.

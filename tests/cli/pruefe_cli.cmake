@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The ORVA developers
+# SPDX-License-Identifier: MIT
 # Runs orva-script with a file, with standard input, and with a failing command.
 execute_process(COMMAND ${SKRIPT} ${QUELLE}/laenge.txt OUTPUT_VARIABLE aus RESULT_VARIABLE status)
 file(READ ${QUELLE}/laenge.erwartet erwartet)

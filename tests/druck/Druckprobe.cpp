@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The ORVA developers
+// SPDX-License-Identifier: MIT
+
 // The program's own print path, run headless: the window model, the real printer service and the
 // system clock. Messages and the mouse pointer are written to standard output, one line each.
 //

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The ORVA developers
+# SPDX-License-Identifier: MIT
 # Prints the protocol through the program's real print path to a private CUPS scheduler with a PDF file
 # queue, reads the PDF back, and checks the failures: no queue, no CUPS library to ask how the job went, a
 # queue that refuses jobs, no scheduler.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The ORVA developers
+// SPDX-License-Identifier: MIT
+
 // Checks on the factor tables that catch a mistyped literal, a dropped digit or a swapped row
 // without restating the tables: every table is square with 1 on its diagonal, the two directions
 // of a pair multiply to 1, and a path through a third unit agrees with the direct cell.

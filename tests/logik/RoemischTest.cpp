@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The ORVA developers
+// SPDX-License-Identifier: MIT
+
 // Roman numerals in both directions: the pure conversions, and the working values the reading routine keeps
 // from one call to the next.
 #include <gtest/gtest.h>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The ORVA developers
+// SPDX-License-Identifier: MIT
+
 // The temperature formula and the absolute-zero bound, without a window.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The ORVA developers
+// SPDX-License-Identifier: MIT
+
 // The lists, the option buttons and the buttons under the mouse and the keyboard: each action raises its event once.
 #include <QAbstractItemView>
 #include "Testfenster.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The ORVA developers
+// SPDX-License-Identifier: MIT
+
 // Every text the window draws is readable in the theme it runs with (CTest runs this in the default, in dark and in
 // high-contrast themes): the colour a text is drawn with reaches 4.5 : 1 against its own background, in every state.
 // A screenshot of the window stays in the working folder, named after the theme, to be looked at.

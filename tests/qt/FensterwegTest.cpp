@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The ORVA developers
+// SPDX-License-Identifier: MIT
+
 // A long random walk of user input through the real widgets on the offscreen platform, delivered as the
 // window system delivers it (so a modal message box blocks the window behind it): mouse clicks anywhere in
 // the window, on hidden and covered controls too, picks and typing in the lists, keys of any code, pastes

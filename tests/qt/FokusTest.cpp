@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The ORVA developers
+// SPDX-License-Identifier: MIT
+
 // Where the keyboard focus rests: the first focus, Tab, the arrows through the categories, after the check.
 #include <algorithm>
 #include <vector>

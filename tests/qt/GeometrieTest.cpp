@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The ORVA developers
+// SPDX-License-Identifier: MIT
+
 // Where the widgets stand, in which fonts and colours: as the layout table says, in pixels.
 #include <QFontDatabase>
 #include <QGroupBox>

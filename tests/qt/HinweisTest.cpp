@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The ORVA developers
+// SPDX-License-Identifier: MIT
+
 // What the window shows beyond its texts: each control's own tool tip only, and the keyboard focus from the start.
 #include <QHelpEvent>
 #include <QToolTip>

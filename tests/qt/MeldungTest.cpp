@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The ORVA developers
+// SPDX-License-Identifier: MIT
+
 // Real message boxes over the window: modal, with one "OK", in the window's font, titled.
 #include <QFontDatabase>
 #include "MeldungSchliesser.h"

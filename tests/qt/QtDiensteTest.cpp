@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The ORVA developers
+// SPDX-License-Identifier: MIT
+
 // The real platform services beside the window: the busy pointer and Qt's own texts in German.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The ORVA developers
+// SPDX-License-Identifier: MIT
+
 // The real printer service with no printer at all, with and without a CUPS library to load, also as the program
 // loads it, and a printer library that cannot be loaded.
 #include <gtest/gtest.h>

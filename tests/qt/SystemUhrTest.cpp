@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The ORVA developers
+// SPDX-License-Identifier: MIT
+
 // The real clock of the running system, a real service of the program.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The ORVA developers
+// SPDX-License-Identifier: MIT
+
 // Keys, an input method, pastes and the mouse at the text box: each character through the model's key filter.
 #include <QInputMethodEvent>
 #include <QKeyEvent>

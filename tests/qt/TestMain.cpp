@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The ORVA developers
+// SPDX-License-Identifier: MIT
+
 // Runs the window tests with real widgets, headless unless a platform is chosen.
 #include <gtest/gtest.h>
 #include <stdlib.h>

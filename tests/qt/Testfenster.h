@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The ORVA developers
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // A window of real Qt widgets on recording services, for the tests of the binding: driven by real key and mouse
 // events, with what it shows read back from its widgets.

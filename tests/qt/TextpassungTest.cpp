@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The ORVA developers
+// SPDX-License-Identifier: MIT
+
 // Every text the window shows fits its control, measured with the control's own font, at the device pixel ratio
 // the process runs with (CTest runs this once plain and once on an offscreen screen of ratio 2). Only the result may
 // give way: onto two lines broken after a group separator, or cut in the middle behind "…", keeping its whole text,

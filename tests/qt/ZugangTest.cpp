@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The ORVA developers
+// SPDX-License-Identifier: MIT
+
 // What a screen reader finds: names, descriptions, the reading order and the whole result.
 #include <QAccessible>
 #include "Testfenster.h"

@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The ORVA developers
+# SPDX-License-Identifier: MIT
 """A screen reader's client on the accessibility bus: finds the window of the running program, checks what a screen
 reader is told of it, does a conversion whose result is wider than its field and hears the whole result."""
 import subprocess

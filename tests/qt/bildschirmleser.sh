@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The ORVA developers
+# SPDX-License-Identifier: MIT
 # The real program as a screen reader meets it: on a private X display with a private D-Bus session and its
 # accessibility bus, a client in Debian's Python with pyatspi does a conversion and reads the result.
 # Usage: bildschirmleser.sh ORVA OUTPUT_FOLDER (where a screenshot goes when the test fails)

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The ORVA developers
+# SPDX-License-Identifier: MIT
 # Installs the build into a temporary prefix and checks what a desktop reads from it, then builds the
 # Debian package and checks its dependencies and contents. scripts/paket.sh checks the release package with
 # lintian and hardening-check.

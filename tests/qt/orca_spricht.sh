@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The ORVA developers
+# SPDX-License-Identifier: MIT
 # What Debian's screen reader Orca speaks of the real program, driven by the keyboard alone: on a private X display
 # with a window manager, a private D-Bus session with its accessibility bus, and speech-dispatcher whose generic
 # output module writes every utterance to a file instead of a sound card.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The ORVA developers
+# SPDX-License-Identifier: MIT
 # Runs a command on a private X display of its own, for what does not load on the offscreen platform (the GTK
 # platform theme), and stops that display afterwards.
 # Usage: unter_xvfb.sh COMMAND...

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The ORVA developers
+# SPDX-License-Identifier: MIT
 # The real program on a private X display without a window manager: its window "ORVA V1.6.7" is mapped and
 # has the keyboard and the class its desktop entry names, a screenshot goes into the build folder, "Protokoll
 # drucken" loads CUPS and reports the missing printer, "Beenden" shows the exit message, and the program ends

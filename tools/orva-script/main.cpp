@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The ORVA developers
+// SPDX-License-Identifier: MIT
+
 // orva-script [FILE]: runs a scenario of user actions headless and prints what the window shows.
 #include <fstream>
 #include <iostream>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The ORVA developers
+// SPDX-License-Identifier: MIT
+
 // Starts ORVA: the application, its platform services, the window model and the window that shows it; then the
 // services are wired, the window loads (Form_Load) and shows.
 #include <QApplication>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The ORVA developers
+// SPDX-License-Identifier: MIT
+
 // ORVA's 32 x 32 icon, written by symbol.py from its drawing: one 0xAARRGGBB value per pixel, row by row.
 #pragma once
 

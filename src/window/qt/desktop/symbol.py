@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The ORVA developers
+# SPDX-License-Identifier: MIT
 """Draws ORVA's 32 x 32 icon in a fixed palette of 16 colours and writes it as orva_symbol.h, pixels the window uses
 without decoding (compiled into the program), and as packaging/hicolor/<size>.png at each size of the hicolor theme,
 scaled by nearest neighbour so that every pixel stays one of the 16 colours. Run it again after changing the
