@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "conversion/KommaStattPunkt.h"
+#include "values/Tastencodes.h"
 #include "window/Form1.h"
 
 namespace orva {
@@ -12,13 +13,13 @@ namespace orva {
 void Form1::Text1_click() { Label7.setCaption(""); }
 
 void Form1::Text1_keypress(int& KeyAscii) {
-    constexpr int Rueckschritt = 8;
     // Roman letters only while a Roman numeral is given and a decimal number sought;
     // both indices are read anew at every key.
     const bool roemisch = OptRoem.Value() && Combo1.ListIndex() > Combo2.ListIndex();
     const std::string_view erlaubt = roemisch ? "MDCLXVI" : "0123456789,.";
-    if (KeyAscii == Rueckschritt) return;
-    if (KeyAscii <= 0 || KeyAscii > 127 || erlaubt.find(static_cast<char>(KeyAscii)) == std::string_view::npos)
+    if (KeyAscii == Tastencode::Rueckschritt) return;
+    if (KeyAscii <= 0 || KeyAscii > Tastencode::LetztesAscii ||
+        erlaubt.find(static_cast<char>(KeyAscii)) == std::string_view::npos)
         KeyAscii = 0;
 }
 

@@ -3,6 +3,7 @@
 
 #include "window/Form1.h"
 
+#include "values/Tastencodes.h"
 #include "values/Utf8.h"
 
 #include <algorithm>
@@ -162,17 +163,19 @@ void Form1::Taste(int keyAscii, int markiert) {
     // The caret counts characters, the text is held as UTF-8.
     auto byteStelle = [&](int zeichen) { return ByteStelle(text, static_cast<std::size_t>(zeichen)); };
     const int caret = Text1.SelStart();
-    if (keyAscii != 8 && (keyAscii < 32 || keyAscii == 127)) return;  // other control characters change nothing
+    if (keyAscii != Tastencode::Rueckschritt &&
+        (keyAscii < Tastencode::ErstesDruckbares || keyAscii == Tastencode::Entfernen))
+        return;  // other control characters change nothing
     if (markiert > 0) {
         // The character takes the place of the selection; Backspace only removes the selection.
         const std::size_t von = byteStelle(caret);
         text.erase(von, byteStelle(caret + markiert) - von);
-        if (keyAscii == 8) {
+        if (keyAscii == Tastencode::Rueckschritt) {
             Text1.setText(text);
             Text1.setSelStart(caret);
             return;
         }
-    } else if (keyAscii == 8) {
+    } else if (keyAscii == Tastencode::Rueckschritt) {
         if (caret == 0) return;
         const std::size_t von = byteStelle(caret - 1);
         text.erase(von, byteStelle(caret) - von);

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 
+#include "values/Tastencodes.h"
 #include "window/qt/QtText.h"
 #include "window/qt/Zugang.h"
 
@@ -21,12 +22,12 @@ std::vector<int> zeichenCodes(const QKeyEvent& taste) {
     if (mod == Qt::ControlModifier || mod == (Qt::ControlModifier | Qt::ShiftModifier)) {
         // Ctrl with a letter gives its control character: Ctrl+C 3, Ctrl+V 22, Ctrl+X 24, Ctrl+Z 26.
         if (key >= Qt::Key_A && key <= Qt::Key_Z) return {key - Qt::Key_A + 1};
-        if (key == Qt::Key_Backspace) return {127};
+        if (key == Qt::Key_Backspace) return {Tastencode::Entfernen};
         return {};
     }
-    if (key == Qt::Key_Backspace) return {8};
-    if (key == Qt::Key_Return || key == Qt::Key_Enter) return {13};
-    if (key == Qt::Key_Escape) return {27};
+    if (key == Qt::Key_Backspace) return {Tastencode::Rueckschritt};
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) return {Tastencode::Eingabe};
+    if (key == Qt::Key_Escape) return {Tastencode::Escape};
     const QString text = taste.text();
     if (text.isEmpty() || (!text.front().isPrint() && text.front().category() != QChar::Other_Format)) return {};
     std::vector<int> codes;
