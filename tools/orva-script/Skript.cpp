@@ -4,9 +4,11 @@
 #include "Skript.h"
 
 #include <charconv>
+#include <iterator>
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "Aufzeichnung.h"
@@ -59,37 +61,169 @@ std::optional<std::vector<Wort>> zerlege(const std::string& zeile) {
     return woerter;
 }
 
-std::optional<int> ganzzahl(const std::string& s) {
+std::optional<int> ganzzahl(std::string_view s) {
     int n = 0;
     auto [ende, fehler] = std::from_chars(s.data(), s.data() + s.size(), n);
     if (fehler != std::errc() || ende != s.data() + s.size()) return std::nullopt;
     return n;
 }
 
-std::string wahr(bool b) { return b ? "True" : "False"; }
-
-std::string zahl(double x) {
-    char puffer[32];
-    auto [ende, fehler] = std::to_chars(puffer, puffer + sizeof puffer, x);
-    (void)fehler;
-    return std::string(puffer, ende);
+// The text between an opening word such as "List(" and a closing parenthesis at the end: "3" of "List(3)".
+std::optional<std::string_view> inKlammern(std::string_view text, std::string_view vorne) {
+    if (!text.starts_with(vorne) || text.size() == vorne.size() || text.back() != ')') return std::nullopt;
+    return text.substr(vorne.size(), text.size() - vorne.size() - 1);
 }
 
-// The kind of a control by the name of its class in the toolkit the window was first drawn with.
-std::string_view Art(Typ typ) {
-    switch (typ) {
-        case Typ::Fenster: return "Form";
-        case Typ::Rahmen: return "Frame";
-        case Typ::Beschriftung: return "Label";
-        case Typ::Schaltflaeche: return "CommandButton";
-        case Typ::Liste: return "ComboBox";
-        case Typ::Textfeld: return "TextBox";
-        case Typ::Optionsfeld: return "OptionButton";
-    }
-    return "?";
+// A property's value as the driver prints it; none when the control has no such property.
+using Anzeige = std::optional<std::string>;
+
+std::string wahr(bool b) { return b ? "True" : "False"; }
+
+// The shortest text that reads back to the same double.
+Anzeige zahl(double x) {
+    char puffer[32];
+    auto [ende, fehler] = std::to_chars(std::begin(puffer), std::end(puffer), x);
+    if (fehler != std::errc()) return std::nullopt;
+    return std::string(std::begin(puffer), ende);
 }
 
 std::string beschreibe(const Wert& w) { return w.istText() ? "String " + Zitat(w.text()) : WertBeschreibung(w); }
+
+// Per kind of control, in the order of Typ: the name of its class in the toolkit the window was first drawn
+// with, and the property `show NAME` prints, the one a user looks at first.
+struct Artzeile {
+    Typ typ;
+    std::string_view klasse;
+    std::string_view hauptwert;
+};
+
+// clang-format off
+constexpr Artzeile Arten[] = {
+    {Typ::Fenster,       "Form",          "Caption"},
+    {Typ::Rahmen,        "Frame",         "Caption"},
+    {Typ::Beschriftung,  "Label",         "Caption"},
+    {Typ::Schaltflaeche, "CommandButton", "Caption"},
+    {Typ::Liste,         "ComboBox",      "ListIndex"},
+    {Typ::Textfeld,      "TextBox",       "Text"},
+    {Typ::Optionsfeld,   "OptionButton",  "Value"},
+};
+// clang-format on
+
+constexpr bool artenInReihe() {
+    for (std::size_t i = 0; i < std::size(Arten); ++i)
+        if (static_cast<std::size_t>(Arten[i].typ) != i) return false;
+    return true;
+}
+static_assert(artenInReihe(), "Arten is indexed by Typ");
+
+const Artzeile& art(Typ typ) { return Arten[static_cast<std::size_t>(typ)]; }
+
+// Which kinds of control a property belongs to, one bit a kind.
+using Artmaske = unsigned;
+constexpr Artmaske bit(Typ typ) { return 1U << static_cast<unsigned>(typ); }
+constexpr Artmaske jede = ~0U;
+constexpr Artmaske mitText = bit(Typ::Textfeld) | bit(Typ::Liste);
+constexpr Artmaske ohneFenster = ~bit(Typ::Fenster);
+
+Anzeige container(const Steuerelement& e) { return e.gestalt().container ? e.gestalt().container : "Form1"; }
+
+Anzeige tabIndex(const Steuerelement& e) {
+    if (e.gestalt().tabIndex < 0) return std::nullopt;
+    return std::to_string(e.gestalt().tabIndex);
+}
+
+Anzeige ausrichtung(const Steuerelement& e) {
+    return e.gestalt().ausrichtung == Ausrichtung::Rechts ? "Right" : "Left";
+}
+
+Anzeige backColor(const Steuerelement& e) {
+    if (!e.gestalt().backColor) return "Default";
+    const Farbe& f = *e.gestalt().backColor;
+    return "\"" + std::to_string(f.rot) + ' ' + std::to_string(f.gruen) + ' ' + std::to_string(f.blau) + '"';
+}
+
+Anzeige gestaltText(const Steuerelement& e);
+
+// The properties `show NAME.PROPERTY` knows besides List(N) and LabeledBy: its name, the kinds of control
+// that have it, and how its value is printed.
+struct Merkmal {
+    std::string_view name;
+    Artmaske arten;
+    Anzeige (*lesen)(const Steuerelement&);
+};
+
+using E = const Steuerelement&;
+
+// clang-format off
+constexpr Merkmal Merkmale[] = {
+    {"Caption",     ~mitText,               [](E e) -> Anzeige { return Zitat(e.Caption()); }},
+    {"Text",        mitText,                [](E e) -> Anzeige { return Zitat(e.Text()); }},
+    {"SelStart",    bit(Typ::Textfeld),     [](E e) -> Anzeige { return std::to_string(e.SelStart()); }},
+    {"Value",       bit(Typ::Optionsfeld),  [](E e) -> Anzeige { return wahr(e.Value()); }},
+    {"ListIndex",   bit(Typ::Liste),        [](E e) -> Anzeige { return std::to_string(e.ListIndex()); }},
+    {"ListCount",   bit(Typ::Liste),        [](E e) -> Anzeige { return std::to_string(e.ListCount()); }},
+    {"Visible",     jede,                   [](E e) -> Anzeige { return wahr(e.Visible()); }},
+    {"Enabled",     jede,                   [](E e) -> Anzeige { return wahr(e.Enabled()); }},
+    {"ToolTipText", ohneFenster,            [](E e) -> Anzeige { return Zitat(e.ToolTipText()); }},
+    {"Kind",        jede,                   [](E e) -> Anzeige { return std::string(art(e.typ()).klasse); }},
+    {"Container",   ohneFenster,            &container},
+    {"Left",        jede,                   [](E e) -> Anzeige { return std::to_string(e.gestalt().left); }},
+    {"Top",         jede,                   [](E e) -> Anzeige { return std::to_string(e.gestalt().top); }},
+    {"Width",       jede,                   [](E e) -> Anzeige { return std::to_string(e.gestalt().width); }},
+    {"Height",      jede,                   [](E e) -> Anzeige { return std::to_string(e.gestalt().height); }},
+    {"TabIndex",    jede,                   &tabIndex},
+    {"FontName",    jede,                   [](E e) -> Anzeige { return Zitat(e.gestalt().schrift.name); }},
+    {"FontSize",    jede,                   [](E e) { return zahl(e.gestalt().schrift.groesse); }},
+    {"FontBold",    jede,                   [](E e) -> Anzeige { return wahr(e.gestalt().schrift.fett); }},
+    {"Alignment",   jede,                   &ausrichtung},
+    {"BackColor",   jede,                   &backColor},
+    {"Layout",      jede,                   &gestaltText},
+};
+// clang-format on
+
+// List(N): the list's entry N.
+Anzeige listeneintrag(const Steuerelement& e, std::string_view eigenschaft) {
+    const auto nummer = inKlammern(eigenschaft, "List(");
+    if (!nummer || e.typ() != Typ::Liste) return std::nullopt;
+    const auto i = ganzzahl(*nummer);
+    if (!i || *i < 0 || *i >= e.ListCount()) return std::nullopt;
+    return Zitat(e.List(*i));
+}
+
+Anzeige eigenschaftText(const Steuerelement& e, std::string_view eigenschaft) {
+    for (const Merkmal& m : Merkmale)
+        if (m.name == eigenschaft) return (m.arten & bit(e.typ())) ? m.lesen(e) : std::nullopt;
+    return listeneintrag(e, eigenschaft);
+}
+
+// The place, looks and first value of a control on one line: the properties of its kind, named, in a fixed order.
+Anzeige gestaltText(const Steuerelement& e) {
+    static constexpr std::string_view fenster[] = {"Kind",     "Width",    "Height",   "Caption",
+                                                   "FontName", "FontSize", "FontBold", "BackColor"};
+    static constexpr std::string_view ort[] = {"Kind", "Container", "Left", "Top", "Width", "Height", "TabIndex"};
+    static constexpr std::string_view aussehen[] = {"FontName",  "FontSize", "FontBold", "Alignment",
+                                                    "BackColor", "Visible",  "Enabled",  "ToolTipText"};
+    std::vector<std::string_view> namen;
+    if (e.typ() == Typ::Fenster) {
+        namen.assign(std::begin(fenster), std::end(fenster));
+    } else {
+        namen.assign(std::begin(ort), std::end(ort));
+        if (e.typ() == Typ::Liste)
+            namen.insert(namen.end(), {"ListCount", "ListIndex"});
+        else if (e.typ() == Typ::Textfeld)
+            namen.emplace_back("Text");
+        else
+            namen.emplace_back("Caption");
+        if (e.typ() == Typ::Optionsfeld) namen.emplace_back("Value");
+        namen.insert(namen.end(), std::begin(aussehen), std::end(aussehen));
+    }
+    std::string zeile;
+    for (std::string_view name : namen) {
+        if (!zeile.empty()) zeile += ", ";
+        zeile += std::string(name) + ' ' + eigenschaftText(e, name).value_or("?");
+    }
+    return zeile;
+}
 
 class Sitzung {
 public:
@@ -171,7 +305,7 @@ private:
         if (w[0].text != befehl.name || w.size() < befehl.mindestens) return false;
         if (befehl.hoechstens != 0 && w.size() > befehl.hoechstens) return false;
         for (std::size_t i = 1; i < w.size(); ++i)
-            if ((befehl.zitiert >> i & 1u) && !w[i].zitiert) return false;
+            if ((befehl.zitiert >> i & 1U) && !w[i].zitiert) return false;
         return true;
     }
 
@@ -255,18 +389,25 @@ private:
         form_.Fokus(*e);
     }
 
+    // printer ok | none | fail STEP...: the steps are the protocol's.
     void drucker(const std::vector<Wort>& w) {
-        using Z = Aufzeichnung::DruckerZustand;
-        if (w[1].text == "ok" && w.size() == 2) return dienste_.setzeDrucker(Z::Bereit);
-        if (w[1].text == "none" && w.size() == 2) return dienste_.setzeDrucker(Z::Keiner);
-        if (w[1].text == "fail" && w.size() >= 3) {
+        using enum Aufzeichnung::DruckerZustand;
+        struct Zustandszeile {
+            std::string_view name;
+            Aufzeichnung::DruckerZustand zustand;
+            bool mitSchritten;  // takes one step at least, else none
+        };
+        static constexpr Zustandszeile zustaende[] = {
+            {"ok", Bereit, false}, {"none", Keiner, false}, {"fail", Fehler, true}};
+        for (const Zustandszeile& z : zustaende) {
+            if (w[1].text != z.name || (w.size() > 2) != z.mitSchritten) continue;
             std::set<int> schritte;
-            for (std::size_t i = 2; i < w.size(); ++i) {
-                auto s = ganzzahl(w[i].text);
-                if (!s || *s < 3 || *s > 11) return fehler("no printer step " + w[i].text);
+            for (auto wort = w.begin() + 2; wort < w.end(); ++wort) {
+                const auto s = ganzzahl(wort->text);
+                if (!s || *s < 3 || *s > 11) return fehler("no printer step " + wort->text);
                 schritte.insert(*s);
             }
-            return dienste_.setzeDrucker(Z::Fehler, std::move(schritte));
+            return dienste_.setzeDrucker(z.zustand, std::move(schritte));
         }
         fehler("unknown printer state");
     }
@@ -280,109 +421,57 @@ private:
 
     void zeige(const std::vector<Wort>& w) { zeige(w[1].text); }
 
+    // What `show NAME` prints besides a control's properties: the form's values and what the window as a whole
+    // holds.
+    struct Formziel {
+        std::string_view name;
+        void (*zeigen)(Sitzung&, const std::string& name);
+    };
+
+    static std::span<const Formziel> Formziele() {
+        using S = Sitzung&;
+        using N = const std::string&;
+        // clang-format off
+        static constexpr Formziel ziele[] = {
+            {"gegeben",   [](S s, N name) { s.wert(name, s.form_.gegeben); }},
+            {"gesucht",   [](S s, N name) { s.wert(name, s.form_.gesucht); }},
+            {"Pruefwert", [](S s, N name) { s.wert(name, s.form_.Pruefwert); }},
+            {"focus",     [](S s, N name) { s.verweis(name, s.form_.Fokussiert()); }},
+            {"ansage",    [](S s, N name) { s.aus_ << name << " = " << Zitat(s.form_.Ergebnisansage()) << '\n'; }},
+        };
+        // clang-format on
+        return ziele;
+    }
+
     void zeige(const std::string& ziel) {
-        if (ziel == "gegeben") return wert(ziel, form_.gegeben);
-        if (ziel == "gesucht") return wert(ziel, form_.gesucht);
-        if (ziel == "Pruefwert") return wert(ziel, form_.Pruefwert);
-        if (ziel == "focus") return verweis(ziel, form_.Fokussiert());
-        if (ziel == "ansage") {
-            aus_ << ziel << " = " << Zitat(form_.Ergebnisansage()) << '\n';
-            return;
-        }
-        if (ziel.rfind("Faktor(", 0) == 0 && ziel.back() == ')') {
-            const auto komma = ziel.find(',');
-            if (komma == std::string::npos) return fehler("bad cell " + ziel);
-            auto s = ganzzahl(ziel.substr(7, komma - 7));
-            auto g = ganzzahl(ziel.substr(komma + 1, ziel.size() - komma - 2));
-            if (!s || !g || *s < 0 || *g < 0 || *s >= Form1::FaktorGroesse || *g >= Form1::FaktorGroesse)
-                return fehler("index out of range " + ziel);
-            return wert(ziel, form_.Faktor[static_cast<std::size_t>(*s)][static_cast<std::size_t>(*g)]);
-        }
+        for (const Formziel& z : Formziele())
+            if (z.name == ziel) return z.zeigen(*this, ziel);
+        if (const auto zelle = inKlammern(ziel, "Faktor(")) return zeigeFaktor(ziel, *zelle);
+        zeigeEigenschaft(ziel);
+    }
+
+    // Faktor(S,G): the factor table's cell of sought unit S and given unit G.
+    void zeigeFaktor(const std::string& ziel, std::string_view zelle) {
+        const auto komma = zelle.find(',');
+        if (komma == std::string_view::npos) return fehler("bad cell " + ziel);
+        const auto s = ganzzahl(zelle.substr(0, komma));
+        const auto g = ganzzahl(zelle.substr(komma + 1));
+        auto imFeld = [](std::optional<int> i) { return i && *i >= 0 && *i < Form1::FaktorGroesse; };
+        if (!imFeld(s) || !imFeld(g)) return fehler("index out of range " + ziel);
+        wert(ziel, form_.Faktor[static_cast<std::size_t>(*s)][static_cast<std::size_t>(*g)]);
+    }
+
+    // NAME.PROPERTY, or NAME alone for the property of its kind a user looks at first.
+    void zeigeEigenschaft(const std::string& ziel) {
         const auto punkt = ziel.find('.');
         Steuerelement* e = element(ziel.substr(0, punkt));
         if (!e) return;
-        std::string eigenschaft;
-        if (punkt != std::string::npos)
-            eigenschaft = ziel.substr(punkt + 1);
-        else if (e->typ() == Typ::Textfeld)
-            eigenschaft = "Text";
-        else if (e->typ() == Typ::Liste)
-            eigenschaft = "ListIndex";
-        else if (e->typ() == Typ::Optionsfeld)
-            eigenschaft = "Value";
-        else
-            eigenschaft = "Caption";
+        const std::string eigenschaft =
+            punkt == std::string::npos ? std::string(art(e->typ()).hauptwert) : ziel.substr(punkt + 1);
         if (eigenschaft == "LabeledBy") return verweis(ziel, form_.BeschriftungVon(*e));
-        auto wertText = eigenschaft == "Layout" ? gestaltText(*e) : eigenschaftText(*e, eigenschaft);
-        if (!wertText) return fehler("no property " + ziel);
-        aus_ << e->Name() << '.' << eigenschaft << " = " << *wertText << '\n';
-    }
-
-    // The place, looks and first value of a control on one line: the properties of its kind, named, in a
-    // fixed order.
-    static std::string gestaltText(const Steuerelement& e) {
-        static constexpr std::string_view fenster[] = {"Kind",     "Width",    "Height",   "Caption",
-                                                       "FontName", "FontSize", "FontBold", "BackColor"};
-        static constexpr std::string_view ort[] = {"Kind", "Container", "Left", "Top", "Width", "Height", "TabIndex"};
-        static constexpr std::string_view aussehen[] = {"FontName",  "FontSize", "FontBold", "Alignment",
-                                                        "BackColor", "Visible",  "Enabled",  "ToolTipText"};
-        std::vector<std::string_view> namen;
-        if (e.typ() == Typ::Fenster) {
-            namen.assign(std::begin(fenster), std::end(fenster));
-        } else {
-            namen.assign(std::begin(ort), std::end(ort));
-            if (e.typ() == Typ::Liste)
-                namen.insert(namen.end(), {"ListCount", "ListIndex"});
-            else if (e.typ() == Typ::Textfeld)
-                namen.emplace_back("Text");
-            else
-                namen.emplace_back("Caption");
-            if (e.typ() == Typ::Optionsfeld) namen.emplace_back("Value");
-            namen.insert(namen.end(), std::begin(aussehen), std::end(aussehen));
-        }
-        std::string zeile;
-        for (std::string_view name : namen) {
-            if (!zeile.empty()) zeile += ", ";
-            zeile += std::string(name) + ' ' + eigenschaftText(e, std::string(name)).value_or("?");
-        }
-        return zeile;
-    }
-
-    static std::optional<std::string> eigenschaftText(const Steuerelement& e, const std::string& p) {
-        const Typ t = e.typ();
-        const Gestalt& g = e.gestalt();
-        const bool liste = t == Typ::Liste;
-        if (p == "Caption" && t != Typ::Textfeld && !liste) return Zitat(e.Caption());
-        if (p == "Text" && (t == Typ::Textfeld || liste)) return Zitat(e.Text());
-        if (p == "SelStart" && t == Typ::Textfeld) return std::to_string(e.SelStart());
-        if (p == "Value" && t == Typ::Optionsfeld) return wahr(e.Value());
-        if (p == "ListIndex" && liste) return std::to_string(e.ListIndex());
-        if (p == "ListCount" && liste) return std::to_string(e.ListCount());
-        if (liste && p.rfind("List(", 0) == 0 && p.back() == ')') {
-            auto i = ganzzahl(p.substr(5, p.size() - 6));
-            if (!i || *i < 0 || *i >= e.ListCount()) return std::nullopt;
-            return Zitat(e.List(*i));
-        }
-        if (p == "Visible") return wahr(e.Visible());
-        if (p == "Enabled") return wahr(e.Enabled());
-        if (p == "ToolTipText" && t != Typ::Fenster) return Zitat(e.ToolTipText());
-        if (p == "Kind") return std::string(Art(t));
-        if (p == "Container" && t != Typ::Fenster) return g.container ? g.container : "Form1";
-        if (p == "Left") return std::to_string(g.left);
-        if (p == "Top") return std::to_string(g.top);
-        if (p == "Width") return std::to_string(g.width);
-        if (p == "Height") return std::to_string(g.height);
-        if (p == "TabIndex" && g.tabIndex >= 0) return std::to_string(g.tabIndex);
-        if (p == "FontName") return Zitat(g.schrift.name);
-        if (p == "FontSize") return zahl(g.schrift.groesse);
-        if (p == "FontBold") return wahr(g.schrift.fett);
-        if (p == "Alignment") return g.ausrichtung == Ausrichtung::Rechts ? "Right" : "Left";
-        if (p == "BackColor") {
-            if (!g.backColor) return "Default";
-            const Farbe& f = *g.backColor;
-            return "\"" + std::to_string(f.rot) + ' ' + std::to_string(f.gruen) + ' ' + std::to_string(f.blau) + '"';
-        }
-        return std::nullopt;
+        const auto text = eigenschaftText(*e, eigenschaft);
+        if (!text) return fehler("no property " + ziel);
+        aus_ << e->Name() << '.' << eigenschaft << " = " << *text << '\n';
     }
 
     void wert(const std::string& name, const Wert& w) { aus_ << name << " = " << beschreibe(w) << '\n'; }
