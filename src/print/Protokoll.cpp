@@ -2,9 +2,12 @@
 // SPDX-License-Identifier: MIT
 
 // Printing the protocol of the conversion on display.
+#include <functional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
+#include "print/Druckschritte.h"
 #include "window/Form1.h"
 
 namespace orva {
@@ -26,17 +29,28 @@ void Form1::CommandProtdruck_Click() {
         dienste.meldungen.MsgBox(Druckfehler, "");
         if (!drucker.Abbrechen()) druckerFehlt = true;
     };
-    auto zeile = [&](const std::string& text) { schritt([&] { return drucker.Zeile(text); }); };
+    auto leer = [] { return std::string(); };
 
     dienste.zeiger.Beschaeftigt();
     schritt([&] { return drucker.Schriftgroesse(12); });
-    for (int leer = 0; leer < 4; ++leer) zeile("");
-    schritt([&] {
-        return drucker.Zeile("     " + Fenster.Caption() + "Ausdruckdatum " + dienste.uhr.Datum() + "  um " +
-                             dienste.uhr.Zeit());
-    });
-    zeile("");
-    zeile("     " + Text1.Text() + "  " + Label3.Caption() + " sind:  " + Label7.Caption() + "  " + Label4.Caption());
+    // The lines, one printer step each; a line is made when its turn comes, so the clock is read as the title
+    // is printed.
+    const std::function<std::string()> zeilen[] = {
+        leer,
+        leer,
+        leer,
+        leer,
+        [&] {
+            return "     " + Fenster.Caption() + "Ausdruckdatum " + dienste.uhr.Datum() + "  um " + dienste.uhr.Zeit();
+        },
+        leer,
+        [&] {
+            return "     " + Text1.Text() + "  " + Label3.Caption() + " sind:  " + Label7.Caption() + "  " +
+                   Label4.Caption();
+        },
+    };
+    static_assert(std::extent_v<decltype(zeilen)> == druckschritt::Zeilen);
+    for (const auto& zeile : zeilen) schritt([&] { return drucker.Zeile(zeile()); });
     schritt([&] { return drucker.Dokumentende(); });
     dienste.zeiger.Normal();
 }

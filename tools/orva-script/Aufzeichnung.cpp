@@ -3,6 +3,8 @@
 
 #include "Aufzeichnung.h"
 
+#include "print/Druckschritte.h"
+
 namespace orva {
 
 std::string Zitat(std::string_view text) {
@@ -41,9 +43,9 @@ bool Aufzeichnung::schritt(int nummer, const char* name, const std::string& erfo
     return !scheitert;
 }
 
-// The protocol's printer steps are numbered 3 (font) to 11 (end of the document).
+// The protocol's printer steps (print/Druckschritte.h): the font, then its lines one step each, then the end.
 bool Aufzeichnung::Schriftgroesse(int punkte) {
-    schritt_ = 3;
+    schritt_ = druckschritt::Schrift;
     return schritt(schritt_, "font", "font " + std::to_string(punkte));
 }
 
@@ -53,7 +55,7 @@ bool Aufzeichnung::Zeile(std::string_view text) {
 }
 
 bool Aufzeichnung::Dokumentende() {
-    schritt_ = 11;
+    schritt_ = druckschritt::Dokumentende;
     return schritt(schritt_, "end", "end");
 }
 

@@ -22,7 +22,8 @@ public:
     void MsgBox(std::string_view prompt, std::string_view titel) override;
     void Beenden() override;
 
-    // How the printer behaves: everything works, no printer at all, or the listed steps fail.
+    // How the printer behaves: everything works, no printer at all, or the listed steps fail
+    // (print/Druckschritte.h names them).
     enum class DruckerZustand { Bereit, Keiner, Fehler };
     void setzeDrucker(DruckerZustand zustand, std::set<int> fehlschritte = {});
     bool Schriftgroesse(int punkte) override;

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "Aufzeichnung.h"
+#include "print/Druckschritte.h"
 #include "values/Fehler.h"
 #include "values/Utf8.h"
 #include "window/Form1.h"
@@ -389,7 +390,7 @@ private:
         form_.Fokus(*e);
     }
 
-    // printer ok | none | fail STEP...: the steps are the protocol's.
+    // printer ok | none | fail STEP...: the steps are the protocol's (print/Druckschritte.h).
     void drucker(const std::vector<Wort>& w) {
         using enum Aufzeichnung::DruckerZustand;
         struct Zustandszeile {
@@ -404,7 +405,8 @@ private:
             std::set<int> schritte;
             for (auto wort = w.begin() + 2; wort < w.end(); ++wort) {
                 const auto s = ganzzahl(wort->text);
-                if (!s || *s < 3 || *s > 11) return fehler("no printer step " + wort->text);
+                if (!s || *s < druckschritt::Schrift || *s > druckschritt::Dokumentende)
+                    return fehler("no printer step " + wort->text);
                 schritte.insert(*s);
             }
             return dienste_.setzeDrucker(z.zustand, std::move(schritte));
