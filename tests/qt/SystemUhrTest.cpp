@@ -37,16 +37,27 @@ private:
     std::optional<std::string> vorher_;
 };
 
-TEST(SystemUhr, SchreibtDatumUndZeitWieLcTimeEsVorgibt) {
-    Umgebung alle("LC_ALL", nullptr), zeit("LC_TIME", "C");
-    SystemUhr uhr;
+// Today's date as the C locale writes it short; a German setting is shown by the printing test against CUPS.
+std::string heuteImCFormat() {
     const std::time_t jetzt = std::time(nullptr);
     std::tm heute{};
     localtime_r(&jetzt, &heute);
-    char erwartet[16];
-    // The C locale's short date; a German setting is shown by the printing test against CUPS.
-    std::strftime(erwartet, sizeof erwartet, "%m/%d/%y", &heute);
-    EXPECT_EQ(uhr.Datum(), erwartet);  // could differ only across midnight
+    char datum[16];
+    std::strftime(datum, sizeof datum, "%m/%d/%y", &heute);
+    return datum;
+}
+
+TEST(SystemUhr, SchreibtDatumUndZeitWieLcTimeEsVorgibt) {
+    Umgebung alle("LC_ALL", nullptr), zeit("LC_TIME", "C");
+    SystemUhr uhr;
+    // Today read before and after the clock: its date is the day both readings give, or across midnight either one.
+    const std::string vorher = heuteImCFormat();
+    const std::string datum = uhr.Datum();
+    const std::string nachher = heuteImCFormat();
+    if (vorher == nachher)
+        EXPECT_EQ(datum, vorher);
+    else
+        EXPECT_TRUE(datum == vorher || datum == nachher) << datum << " is neither " << vorher << " nor " << nachher;
     EXPECT_TRUE(std::regex_match(uhr.Zeit(), std::regex(R"(\d\d:\d\d:\d\d)"))) << uhr.Zeit();
 }
 
