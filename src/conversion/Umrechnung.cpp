@@ -12,7 +12,7 @@ void Form1::Combo3_Click() { Label7.setCaption(""); }
 
 void Form1::FormatiereErgebnis(int formatIndex) {
     // The first format and any unknown index keep the result as it is.
-    if (formatIndex < 1 || formatIndex > 6) return;
+    if (formatIndex < 1 || formatIndex >= AnzahlAusgabeformate) return;
     // On an error nothing is stored: gesucht keeps the unshaped result.
     gesucht = FormatiereWert(gesucht, formatIndex);
 }

@@ -28,6 +28,8 @@ class Form1 {
 
 public:
     static constexpr int FaktorGroesse = 18;
+    // The output formats Combo3 offers, counted from their table in Start.cpp.
+    static const int AnzahlAusgabeformate;
 
     explicit Form1(Dienste dienste);
     Form1(const Form1&) = delete;

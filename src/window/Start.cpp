@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 
 // Start-up, title and exit.
+#include <iterator>
 #include <string>
 
 #include "orva/Programm.h"
@@ -23,6 +24,8 @@ constexpr const char* Ausgabeformate[] = {
 };
 
 }  // namespace
+
+const int Form1::AnzahlAusgabeformate = static_cast<int>(std::size(Ausgabeformate));
 
 void Form1::Form_Load() {
     Fenster.setCaption(std::string(programm::Produkt) + " V" + VersionsNummer());
