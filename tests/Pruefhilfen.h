@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <cstdlib>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -57,6 +58,13 @@ inline std::string Testname(std::string_view beschreibung) {
         i = ende;
     }
     return name.empty() ? "leer" : name;
+}
+
+// A number from the environment, for a longer or another run of a test (a walk's steps, its seed); the
+// default when the variable is unset or empty.
+inline long umgebungszahl(const char* name, long vorgabe) {
+    const char* wert = std::getenv(name);
+    return wert && *wert ? std::strtol(wert, nullptr, 10) : vorgabe;
 }
 
 // Names each row of a parameterised test by Beschreibung(row), found next to the row's type.

@@ -27,6 +27,7 @@
 #include <vector>
 
 #include "Aufzeichnung.h"
+#include "Pruefhilfen.h"
 #include "catalogue/Kategorie.h"
 #include "roman/Roemerzahlen.h"
 #include "values/Utf8.h"
@@ -483,11 +484,6 @@ private:
     long sitzungen_ = 0;
     std::map<std::string, long> meldungen_;
 };
-
-long umgebungszahl(const char* name, long vorgabe) {
-    const char* wert = std::getenv(name);
-    return wert && *wert ? std::strtol(wert, nullptr, 10) : vorgabe;
-}
 
 std::vector<std::uint64_t> saaten() {
     if (const char* s = std::getenv("ORVA_ZUFALLSWEG_SAAT"); s && *s) return {std::strtoull(s, nullptr, 10)};

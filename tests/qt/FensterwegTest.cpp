@@ -35,6 +35,7 @@
 #include <random>
 #include <string>
 
+#include "../Pruefhilfen.h"
 #include "print/SystemUhr.h"
 #include "window/Form1.h"
 #include "window/qt/QtDienste.h"
@@ -485,11 +486,6 @@ void Weg::antworte() {
         else
             taste(fensterWindow(), chance(500));
     }
-}
-
-long umgebungszahl(const char* name, long vorgabe) {
-    const char* wert = std::getenv(name);
-    return wert && *wert ? std::strtol(wert, nullptr, 10) : vorgabe;
 }
 
 // The offscreen platform's notes on what it cannot do (raise a window, grab the keyboard), and the font
