@@ -10,20 +10,23 @@ cd "$(dirname "$0")/.."
 laeufe=${1:-15}
 [ "$laeufe" -ge 5 ] || { echo "at least 5 runs"; exit 2; }
 
-build=build-startup
+build="build-startup"
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DORVA_TESTS=OFF -DORVA_STARTMESSUNG=ON >/dev/null
 cmake --build "$build" -j "$(nproc)" --target orva orva_startup_minimal orva_fenstermessung >/dev/null
 messung="$build/benchmarks/startup/orva_fenstermessung"
 orva="$build/src/window/qt/orva"
 minimal="$build/benchmarks/startup/orva_startup_minimal"
+# orva's window is known by its title, from the program's facts (cmake/Programm.cmake).
+# shellcheck source=/dev/null
+. "$build/generated/programm.env"
 
 arbeit=$(mktemp -d)
 chmod 700 "$arbeit"
 xvfb_pid=
 aufraeumen() {
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-    wait 2>/dev/null || true
-    rm -rf "$arbeit"
+  if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; fi
+  wait 2>/dev/null || true
+  rm -rf "$arbeit"
 }
 trap aufraeumen EXIT
 # shellcheck source=tests/qt/xvfb_anzeige.sh
@@ -33,19 +36,19 @@ export XDG_RUNTIME_DIR="$arbeit"
 unset QT_QPA_PLATFORM
 
 # One run of each first: the file cache and the font cache are warm for every measured run.
-"$messung" "ORVA V1.6.7" "$orva" >/dev/null
+"$messung" "$ORVA_FENSTERTITEL" "$orva" >/dev/null
 "$messung" "ORVA Minimal" "$minimal" >/dev/null
 : >"$arbeit/orva"
 : >"$arbeit/minimal"
 for i in $(seq "$laeufe"); do
-    # Alternating which goes first evens out drifts of the machine.
-    if [ $((i % 2)) -eq 1 ]; then
-        "$messung" "ORVA V1.6.7" "$orva" >>"$arbeit/orva"
-        "$messung" "ORVA Minimal" "$minimal" >>"$arbeit/minimal"
-    else
-        "$messung" "ORVA Minimal" "$minimal" >>"$arbeit/minimal"
-        "$messung" "ORVA V1.6.7" "$orva" >>"$arbeit/orva"
-    fi
+  # Alternating which goes first evens out drifts of the machine.
+  if [ $((i % 2)) -eq 1 ]; then
+    "$messung" "$ORVA_FENSTERTITEL" "$orva" >>"$arbeit/orva"
+    "$messung" "ORVA Minimal" "$minimal" >>"$arbeit/minimal"
+  else
+    "$messung" "ORVA Minimal" "$minimal" >>"$arbeit/minimal"
+    "$messung" "$ORVA_FENSTERTITEL" "$orva" >>"$arbeit/orva"
+  fi
 done
 
 median() { sort -n | awk '{ w[NR] = $1 } END { print (NR % 2) ? w[(NR + 1) / 2] : (w[NR / 2] + w[NR / 2 + 1]) / 2 }'; }
@@ -56,7 +59,7 @@ rss_minimal=$(cut -d' ' -f2 "$arbeit/minimal" | median)
 printf '%-16s %14s %14s\n' "median of $laeufe" "mapped after" "peak RSS"
 printf '%-16s %11.1f ms %11.0f kB\n' orva "$zeit_orva" "$rss_orva" "minimal window" "$zeit_minimal" "$rss_minimal"
 awk -v a="$zeit_orva" -v b="$zeit_minimal" -v c="$rss_orva" -v d="$rss_minimal" \
-    'BEGIN { printf "ratio orva / minimal: time %.3f, peak RSS %.3f (goal: both <= 1.05)\n", a / b, c / d }'
+  'BEGIN { printf "ratio orva / minimal: time %.3f, peak RSS %.3f (goal: both <= 1.05)\n", a / b, c / d }'
 # The runs of one round ran side by side; their ratios are less moved by the load of the machine.
 paare=$(paste -d' ' "$arbeit/orva" "$arbeit/minimal")
 zeit_paare=$(awk '{ print $1 / $3 }' <<<"$paare" | median)

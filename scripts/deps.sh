@@ -19,7 +19,7 @@ test=(
   desktop-file-utils appstream appstream-compose lintian devscripts man-db
   cups cups-client cups-bsd cups-filters poppler-utils locales
   orca speech-dispatcher qt6ct adwaita-qt6 qt6-gtk-platformtheme gnome-themes-extra
-  reuse shellcheck pmccabe diffoscope-minimal
+  reuse shellcheck pmccabe diffoscope-minimal jq
 )
 
 case "${1:-test}" in

@@ -14,10 +14,12 @@ cd "$(dirname "$0")/.."
 sekunden=${1:-25}
 [[ $sekunden =~ ^[1-9][0-9]*$ ]] || { echo "usage: $0 [SECONDS]" >&2; exit 2; }
 bau=build-fuzz
-ziele=(zahl_lesen wert_als_text ausgabeformat ersetze_punkt roemisch_lesen roemisch_schreiben)
 
 CXX=clang++-14 cmake -S . -B "$bau" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVA_FUZZ=ON -DORVA_QT=OFF \
   -DORVA_TESTS=OFF -DORVA_WERROR=ON >/dev/null
+# The targets as fuzz/CMakeLists.txt lists them.
+mapfile -t ziele <"$bau/fuzz/ziele.txt"
+[ ${#ziele[@]} -gt 0 ] || { echo "no fuzz targets in $bau/fuzz/ziele.txt" >&2; exit 1; }
 cmake --build "$bau" -j "$(nproc)" --target "${ziele[@]/#/fuzz_}"
 
 rm -rf "$bau/funde"
@@ -44,7 +46,7 @@ for ((i = 0; i < ${#ziele[@]}; i += 2)); do
     printf 'fuzz %-20s %-6s %12s executions in %ss, %s\n' "$ziel" "$status" "${ausfuehrungen:-?}" "$sekunden" "$korpus"
     if [ "$status" = FAILED ]; then
       grep -E -A3 'PROPERTY VIOLATED|ERROR:|SUMMARY' "$bau/fuzz_$ziel.log" | head -20 || true
-      echo "  log: $bau/fuzz_$ziel.log, input: $(ls "$bau"/funde/"$ziel"-* 2>/dev/null | tail -1)"
+      echo "  log: $bau/fuzz_$ziel.log, input: $(find "$bau/funde" -name "$ziel-*" | sort | tail -n 1)"
     fi
   done
 done

@@ -174,4 +174,4 @@ ausgabe=$(drucke)
 pruefe "no scheduler at all gives one message" \
   "$(printf 'pointer busy\n%s\npointer normal\nwindow "%s"' "$meldung" "$fenster")" "$ausgabe"
 
-exit "$fehler"
+[ "$fehler" -eq 0 ]

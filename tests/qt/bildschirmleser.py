@@ -3,6 +3,7 @@
 # SPDX-License-Identifier: MIT
 """A screen reader's client on the accessibility bus: finds the window of the running program, checks what a screen
 reader is told of it, does a conversion whose result is wider than its field and hears the whole result."""
+import os
 import subprocess
 import sys
 import time
@@ -10,7 +11,8 @@ import time
 import pyatspi
 from gi.repository import GLib
 
-TITEL = "ORVA V1.6.7"
+# The window's title as the build's facts give it (programm.env), passed on by bildschirmleser.sh.
+TITEL = os.environ["ORVA_FENSTERTITEL"]
 # Länge, astr. Einheit to Pikometer, 8 Stellen nach dem Komma: wider than the result's field at any scale.
 ERGEBNIS = "149.598.000.000.000.000.000.000,00000000"
 

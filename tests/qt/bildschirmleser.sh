@@ -9,7 +9,7 @@ orva=$1
 ausgabe=$2
 client=$(dirname "$0")/bildschirmleser.py
 for werkzeug in Xvfb xdotool dbus-daemon dbus-send /usr/libexec/at-spi-bus-launcher; do
-    command -v "$werkzeug" >/dev/null || { echo "$werkzeug is missing"; exit 77; }
+  command -v "$werkzeug" >/dev/null || { echo "$werkzeug is missing"; exit 77; }
 done
 /usr/bin/python3 -c 'import pyatspi' 2>/dev/null || { echo "python3-pyatspi is missing"; exit 77; }
 
@@ -21,16 +21,17 @@ frist_pid=
 fehlgeschlagen=
 trap 'fehlgeschlagen="${BASH_SOURCE[0]##*/} line $LINENO: $BASH_COMMAND"' ERR
 aufraeumen() {
-    local status=$?
-    [ "$status" -eq 0 ] || [ "$status" -eq 77 ] || zeige_was_zu_sehen_war orva_bildschirmleser "$ausgabe" "$arbeit"
-    beende_pids
-    rm -rf "$arbeit"
+  local status=$?
+  [ "$status" -eq 0 ] || [ "$status" -eq 77 ] || zeige_was_zu_sehen_war orva_bildschirmleser "$ausgabe" "$arbeit"
+  beende_pids
+  rm -rf "$arbeit"
 }
 trap aufraeumen EXIT
 
 # shellcheck source=xvfb_anzeige.sh
 . "$(dirname "$0")/xvfb_anzeige.sh"
 frist 200
+lade_fakten
 starte_xvfb "$arbeit"
 pids+=("$xvfb_pid")
 export XDG_RUNTIME_DIR="$arbeit" HOME="$arbeit" CUPS_SERVER="$arbeit/kein-cups"
@@ -40,8 +41,8 @@ starte_zugangsbus "$arbeit"
 
 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$orva" 2>"$arbeit/orva.log" &
 pids+=($!)
-timeout 20 xdotool search --sync --onlyvisible --name '^ORVA V1\.6\.7$' >/dev/null || {
-    echo "no window titled ORVA V1.6.7"; exit 1
+timeout 20 xdotool search --sync --onlyvisible --name "$(genau "$ORVA_FENSTERTITEL")" >/dev/null || {
+  echo "no window titled $ORVA_FENSTERTITEL"; exit 1
 }
 
-timeout 60 /usr/bin/python3 "$client"
+ORVA_FENSTERTITEL=$ORVA_FENSTERTITEL timeout 60 /usr/bin/python3 "$client"

@@ -11,7 +11,7 @@ cmake=$1
 cpack=$2
 build=$3
 for werkzeug in desktop-file-validate appstreamcli identify readelf dpkg-deb; do
-    command -v "$werkzeug" >/dev/null || { echo "$werkzeug is missing"; exit 77; }
+  command -v "$werkzeug" >/dev/null || { echo "$werkzeug is missing"; exit 77; }
 done
 ziel=$(mktemp -d)
 trap 'rm -rf "$ziel"' EXIT
@@ -40,8 +40,8 @@ grep -qx 'Exec=orva' "$eintrag"
 grep -qx "Icon=$id" "$eintrag"
 grep -qx "StartupWMClass=$ORVA_PRODUKT" "$eintrag"
 for groesse in 16 24 32 48 64 128 256; do
-    symbol="$ziel/usr/share/icons/hicolor/${groesse}x${groesse}/apps/$id.png"
-    [ "$(identify -format '%w %h %m' "$symbol")" = "$groesse $groesse PNG" ]
+  symbol="$ziel/usr/share/icons/hicolor/${groesse}x${groesse}/apps/$id.png"
+  [ "$(identify -format '%w %h %m' "$symbol")" = "$groesse $groesse PNG" ]
 done
 grep -q 'Permission is hereby granted' "$ziel/usr/share/doc/orva/copyright"
 zcat "$ziel/usr/share/man/man1/orva.1.gz" | grep -qx "\.TH $ORVA_PRODUKT 1 .* \"$ORVA_PRODUKT $ORVA_VERSION\" .*"
@@ -65,12 +65,12 @@ readelf -p .orva.version "$ziel/usr/bin/orva" | grep -qF "CompanyName=$ORVA_FIRM
 paket=$(ls "$ziel"/paket/orva_"$ORVA_PAKETVERSION"_*.deb)
 abhaengig=$(dpkg-deb -f "$paket" Depends)
 for p in libqt6widgets6 libqt6gui6 libqt6core6 libqt6printsupport6 qt6-qpa-plugins; do
-    [[ "$abhaengig" == *"$p"* ]] || { echo "the package does not depend on $p: $abhaengig"; exit 1; }
+  [[ "$abhaengig" == *"$p"* ]] || { echo "the package does not depend on $p: $abhaengig"; exit 1; }
 done
 inhalt=$(dpkg-deb -c "$paket")
 for datei in ./usr/bin/orva "./usr/share/applications/$id.desktop" "./usr/share/metainfo/$id.metainfo.xml" \
-    "./usr/share/icons/hicolor/256x256/apps/$id.png" ./usr/share/man/man1/orva.1.gz ./usr/share/doc/orva/copyright \
-    ./usr/share/doc/orva/changelog.Debian.gz "./$(realpath -m --relative-to=/ "/usr/bin/$druckmodul")"; do
-    [[ "$inhalt" == *" $datei"* ]] || { echo "the package lacks $datei"; exit 1; }
+  "./usr/share/icons/hicolor/256x256/apps/$id.png" ./usr/share/man/man1/orva.1.gz ./usr/share/doc/orva/copyright \
+  ./usr/share/doc/orva/changelog.Debian.gz "./$(realpath -m --relative-to=/ "/usr/bin/$druckmodul")"; do
+  [[ "$inhalt" == *" $datei"* ]] || { echo "the package lacks $datei"; exit 1; }
 done
 echo "installed and packaged: $(basename "$paket") depends on $abhaengig"

@@ -10,8 +10,8 @@ set -Eeuo pipefail
 orva=$1
 ausgabe=${2:-$PWD}
 for werkzeug in Xvfb openbox xdotool xprop dbus-daemon dbus-send /usr/libexec/at-spi-bus-launcher orca \
-    speech-dispatcher /usr/lib/speech-dispatcher-modules/sd_generic; do
-    command -v "$werkzeug" >/dev/null || { echo "$werkzeug is missing"; exit 77; }
+  speech-dispatcher /usr/lib/speech-dispatcher-modules/sd_generic; do
+  command -v "$werkzeug" >/dev/null || { echo "$werkzeug is missing"; exit 77; }
 done
 
 arbeit=$(mktemp -d)
@@ -22,27 +22,28 @@ frist_pid=
 fehlgeschlagen=
 trap 'fehlgeschlagen="${BASH_SOURCE[0]##*/} line $LINENO: $BASH_COMMAND"' ERR
 aufraeumen() {
-    local status=$?
-    [ "$status" -eq 0 ] || [ "$status" -eq 77 ] || zeige_was_zu_sehen_war orva_orca "$ausgabe" "$arbeit"
-    beende_pids
-    [ -n "${ORVA_ORCA_BEHALTEN:-}" ] || rm -rf "$arbeit"
+  local status=$?
+  [ "$status" -eq 0 ] || [ "$status" -eq 77 ] || zeige_was_zu_sehen_war orva_orca "$ausgabe" "$arbeit"
+  beende_pids
+  [ -n "${ORVA_ORCA_BEHALTEN:-}" ] || rm -rf "$arbeit"
 }
 trap aufraeumen EXIT
 gesprochen=$arbeit/gesprochen.txt
 : >"$gesprochen"
 scheitern() {
-    echo "FAILED: $*"
-    echo "--- spoken:"; cat "$gesprochen"
-    echo "--- orca said:"; grep -a 'SPEECH OUTPUT' "$arbeit/orca.debug" 2>/dev/null | tail -n 60 || true
-    # Qt notes each key that Orca answers late; that says nothing here.
-    echo "--- orva:"; grep -v keyEventError "$arbeit/orva.log" 2>/dev/null || true
-    echo "--- speech-dispatcher:"; tail -n 20 "$arbeit/speechd.log" 2>/dev/null || true
-    exit 1
+  echo "FAILED: $*"
+  echo "--- spoken:"; cat "$gesprochen"
+  echo "--- orca said:"; grep -a 'SPEECH OUTPUT' "$arbeit/orca.debug" 2>/dev/null | tail -n 60 || true
+  # Qt notes each key that Orca answers late; that says nothing here.
+  echo "--- orva:"; grep -v keyEventError "$arbeit/orva.log" 2>/dev/null || true
+  echo "--- speech-dispatcher:"; tail -n 20 "$arbeit/speechd.log" 2>/dev/null || true
+  exit 1
 }
 
 # shellcheck source=xvfb_anzeige.sh
 . "$(dirname "$0")/xvfb_anzeige.sh"
 [ -n "${ORVA_ORCA_ERKUNDEN:-}" ] || frist 200
+lade_fakten
 starte_xvfb "$arbeit"
 pids+=("$xvfb_pid")
 mkdir -p "$arbeit/konfig" "$arbeit/speechd/modules" "$arbeit/orca"
@@ -50,12 +51,8 @@ export XDG_RUNTIME_DIR="$arbeit" HOME="$arbeit" XDG_CONFIG_HOME="$arbeit/konfig"
 export LANG=C.UTF-8 LANGUAGE=
 unset QT_QPA_PLATFORM QT_SCALE_FACTOR PRINTER LPDEST SPEECHD_ADDRESS
 
-openbox >"$arbeit/wm.log" 2>&1 &
-pids+=($!)
-for _ in $(seq 100); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-    sleep 0.05
-done
+starte_fenstermanager "$arbeit"
+pids+=("$wm_pid")
 
 starte_zugangsbus "$arbeit"
 
@@ -76,27 +73,23 @@ GenericLanguage "en" "en" "utf-8"
 KONF
 mkdir -p "$arbeit/speech-dispatcher"
 speech-dispatcher -s -t 0 -c unix_socket -S "$arbeit/speech-dispatcher/speechd.sock" -C "$arbeit/speechd" \
-    >"$arbeit/speechd.log" 2>&1 &
+  >"$arbeit/speechd.log" 2>&1 &
 pids+=($!)
 
 orca -u "$arbeit/orca" --debug-file "$arbeit/orca.debug" >"$arbeit/orca.log" 2>&1 &
 pids+=($!)
-for _ in $(seq 600); do
-    [ -s "$gesprochen" ] && break
-    sleep 0.05
-done
-[ -s "$gesprochen" ] || scheitern "Orca did not greet"
+warte_bis 30 test -s "$gesprochen" || scheitern "Orca did not greet"
 
 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$orva" 2>"$arbeit/orva.log" &
 pids+=($!)
-fenster=$(timeout 20 xdotool search --sync --onlyvisible --name '^ORVA V1\.6\.7$' | head -n 1) ||
-    scheitern "no window titled ORVA V1.6.7"
+fenster=$(timeout 20 xdotool search --sync --onlyvisible --name "$(genau "$ORVA_FENSTERTITEL")" | head -n 1) ||
+  scheitern "no window titled $ORVA_FENSTERTITEL"
 xdotool windowactivate --sync "$fenster"
 if [ -n "${ORVA_ORCA_ERKUNDEN:-}" ]; then
-    # Left running for a person to drive: the environment and the work folder for a second shell.
-    export -p >"$ORVA_ORCA_ERKUNDEN"
-    echo "export ARBEIT=$arbeit" >>"$ORVA_ORCA_ERKUNDEN"
-    sleep infinity
+  # Left running for a person to drive: the environment and the work folder for a second shell.
+  export -p >"$ORVA_ORCA_ERKUNDEN"
+  echo "export ARBEIT=$arbeit" >>"$ORVA_ORCA_ERKUNDEN"
+  sleep infinity
 fi
 
 # What Orca speaks from here on is what the next wait looks at.
@@ -106,20 +99,17 @@ merke() { marke=$(wc -l <"$gesprochen"); }
 gesagt() { tail -n +$((marke + 1)) "$gesprochen" | grep -cF -- "$1" || true; }
 # Waits until Orca has spoken TEXT since the mark.
 warte_auf() {  # TEXT
-    for _ in $(seq 300); do
-        [ "$(gesagt "$1")" -ge 1 ] && return 0
-        sleep 0.1
-    done
-    scheitern "Orca did not say \"$1\""
+  warte_bis 30 schon_gesagt "$1" || scheitern "Orca did not say \"$1\""
 }
+schon_gesagt() { [ "$(gesagt "$1")" -ge 1 ]; }
 tasten() {  # KEY...: one at a time, as a person types
-    local taste
-    for taste in "$@"; do
-        xdotool key "$taste"
-        sleep 0.4
-    done
+  local taste
+  for taste in "$@"; do
+    xdotool key "$taste"
+    sleep 0.4
+  done
 }
-warte_auf "ORVA V1.6.7 frame"
+warte_auf "$ORVA_FENSTERTITEL frame"
 
 # Leistung, 5 kW in W: the result and its unit, without the focus leaving GO. Picking units with the arrows tells
 # of the entries, not of the selection they replace nor of the text they delete.

@@ -9,8 +9,8 @@ command -v Xvfb >/dev/null || { echo "Xvfb is missing"; exit 77; }
 arbeit=$(mktemp -d)
 pids=()
 aufraeumen() {
-    beende_pids
-    rm -rf "$arbeit"
+  beende_pids
+  rm -rf "$arbeit"
 }
 trap aufraeumen EXIT
 # shellcheck source=xvfb_anzeige.sh

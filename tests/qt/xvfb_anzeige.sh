@@ -6,29 +6,63 @@
 # starte_xvfb FOLDER starts Xvfb on a display it picks itself (no number two tests could share), waits until it
 # accepts clients, exports DISPLAY and leaves the server's PID in xvfb_pid; its log is FOLDER/xvfb.log.
 starte_xvfb() {
-    local arbeit=$1
-    # -noreset: the server stays as it is when its last client leaves, instead of resetting while the next one
-    # connects and turning it away.
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$arbeit/display" 2>"$arbeit/xvfb.log" &
-    xvfb_pid=$!
-    for _ in $(seq 400); do
-        [ -s "$arbeit/display" ] && break
-        kill -0 "$xvfb_pid" 2>/dev/null || break
-        sleep 0.05
-    done
-    [ -s "$arbeit/display" ] || { echo "Xvfb did not start"; cat "$arbeit/xvfb.log"; exit 1; }
-    DISPLAY=":$(head -n 1 "$arbeit/display")"
-    export DISPLAY
-    # The number comes as the server listens; a client is taken only once it answers, so the first one (the window
-    # manager, the program) is not turned away.
-    for _ in $(seq 400); do
-        xprop -root >/dev/null 2>&1 && return 0
-        kill -0 "$xvfb_pid" 2>/dev/null || break
-        sleep 0.05
-    done
-    echo "Xvfb on $DISPLAY took no client"
-    cat "$arbeit/xvfb.log"
-    exit 1
+  local arbeit=$1
+  # -noreset: the server stays as it is when its last client leaves, instead of resetting while the next one
+  # connects and turning it away.
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$arbeit/display" 2>"$arbeit/xvfb.log" &
+  xvfb_pid=$!
+  warte_bis -p "$xvfb_pid" 20 test -s "$arbeit/display" || {
+    echo "Xvfb did not start"; cat "$arbeit/xvfb.log"; exit 1
+  }
+  DISPLAY=":$(head -n 1 "$arbeit/display")"
+  export DISPLAY
+  # The number comes as the server listens; a client is taken only once it answers, so the first one (the window
+  # manager, the program) is not turned away.
+  warte_bis -p "$xvfb_pid" 20 xprop -root >/dev/null 2>&1 || {
+    echo "Xvfb on $DISPLAY took no client"; cat "$arbeit/xvfb.log"; exit 1
+  }
+}
+
+# lade_fakten: the program's facts as the build generated them from cmake/Programm.cmake (ORVA_FENSTERTITEL and the
+# others), from the file the test names in ORVA_FAKTEN.
+lade_fakten() {
+  # shellcheck source=/dev/null
+  . "${ORVA_FAKTEN:?the generated programm.env}"
+}
+
+# genau TEXT: an extended regular expression that matches TEXT and nothing else, as xdotool search --name takes it.
+genau() {
+  # shellcheck disable=SC2001 # a class of characters, each escaped by itself: more than ${1//...} can say
+  printf '^%s$' "$(sed 's/[][(){}.*+?^$|\\]/\\&/g' <<<"$1")"
+}
+
+# warte_bis [-p PID] SECONDS COMMAND...: runs COMMAND every 50 ms until it succeeds, and fails if it has not after
+# SECONDS; with -p, as soon as the process PID has ended, which would never make it succeed.
+warte_bis() {
+  local pid='' versuche
+  if [ "$1" = -p ]; then
+    pid=$2
+    shift 2
+  fi
+  versuche=$(($1 * 20))
+  shift
+  for _ in $(seq "$versuche"); do
+    "$@" && return 0
+    [ -z "$pid" ] || kill -0 "$pid" 2>/dev/null || return 1
+    sleep 0.05
+  done
+  return 1
+}
+
+# starte_fenstermanager FOLDER: openbox on the display, its PID in wm_pid and its log FOLDER/wm.log; returns once it
+# manages the screen.
+starte_fenstermanager() {
+  openbox >"$1/wm.log" 2>&1 &
+  wm_pid=$!
+  warte_bis -p "$wm_pid" 20 fenstermanager_laeuft || { echo "openbox did not start"; cat "$1/wm.log"; exit 1; }
+}
+fenstermanager_laeuft() {
+  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'
 }
 
 # warte_auf_klick: returns once every click sent so far has reached its window. A window manager holds a click on
@@ -37,7 +71,7 @@ starte_xvfb() {
 # the control focused before. As long as the manager holds the click, or the window holds the press until its
 # release, no other client can grab the pointer; a grab that succeeds says the click has arrived.
 warte_auf_klick() {
-    /usr/bin/python3 - <<'PYTHON' || { echo "a click never reached its window: the pointer stayed grabbed"; exit 1; }
+  /usr/bin/python3 - <<'PYTHON' || { echo "a click never reached its window: the pointer stayed grabbed"; exit 1; }
 import ctypes
 import sys
 import time
@@ -69,28 +103,28 @@ PYTHON
 # ruhiges_bild WINDOW FILE: a screenshot of a window (or "root") once it has finished drawing, that is once two
 # screenshots in a row are the same (without their time stamps, the files are); after 20 tries the last one stays.
 ruhiges_bild() {
-    local fenster=$1 datei=$2 vorher= jetzt
-    for _ in $(seq 20); do
-        import -window "$fenster" -strip "$datei"
-        jetzt=$(md5sum <"$datei")
-        [ "$jetzt" = "$vorher" ] && return 0
-        vorher=$jetzt
-        sleep 0.1
-    done
+  local fenster=$1 datei=$2 vorher='' jetzt
+  for _ in $(seq 20); do
+    import -window "$fenster" -strip "$datei"
+    jetzt=$(md5sum <"$datei")
+    [ "$jetzt" = "$vorher" ] && return 0
+    vorher=$jetzt
+    sleep 0.1
+  done
 }
 
 # frist SECONDS: a failure of its own once the test has run that long, so that it reports what it saw before the
 # test runner's timeout kills it silently; leaves the watchdog's PID in frist_pid.
 frist() {
-    local skript=$$
-    {
-        trap 'kill "$schlaf"' TERM
-        sleep "$1" &
-        schlaf=$!
-        wait "$schlaf" && kill -USR1 "$skript"
-    } >/dev/null 2>&1 &
-    frist_pid=$!
-    trap 'fehlgeschlagen="the deadline of '"$1"' s, while ${BASH_COMMAND}"; exit 1' USR1
+  local skript=$$
+  {
+    trap 'kill "$schlaf"' TERM
+    sleep "$1" &
+    schlaf=$!
+    wait "$schlaf" && kill -USR1 "$skript"
+  } >/dev/null 2>&1 &
+  frist_pid=$!
+  trap 'fehlgeschlagen="the deadline of '"$1"' s, while ${BASH_COMMAND}"; exit 1' USR1
 }
 
 # zeige_was_zu_sehen_war NAME FOLDER WORK_FOLDER: after a failure, while the display still runs, what the test saw:
@@ -98,53 +132,48 @@ frist() {
 # FOLDER/NAME_fehler.png, and every log in the test's work folder. In a subshell, so that a closed output cannot
 # keep the caller from stopping its processes.
 zeige_was_zu_sehen_war() (
-    local name=$1 ausgabe=$2 arbeit=$3 log
-    echo "--- $name failed${fehlgeschlagen:+ at $fehlgeschlagen}"
-    if [ -n "${DISPLAY:-}" ] && import -window root "$ausgabe/${name}_fehler.png" 2>/dev/null; then
-        echo "--- the display at the failure: $ausgabe/${name}_fehler.png"
-    fi
-    for log in "$arbeit"/*.log; do
-        [ -s "$log" ] || continue
-        echo "--- $(basename "$log"):"
-        tail -n 40 "$log"
-    done
+  local test=$1 bilder=$2 logs=$3 log
+  echo "--- $test failed${fehlgeschlagen:+ at $fehlgeschlagen}"
+  if [ -n "${DISPLAY:-}" ] && import -window root "$bilder/${test}_fehler.png" 2>/dev/null; then
+    echo "--- the display at the failure: $bilder/${test}_fehler.png"
+  fi
+  for log in "$logs"/*.log; do
+    [ -s "$log" ] || continue
+    echo "--- $(basename "$log"):"
+    tail -n 40 "$log"
+  done
 )
 
 # mit_nachkommen PID: a process and everything it started, children first.
 mit_nachkommen() {
-    local kind
-    for kind in $(pgrep -P "$1" || true); do mit_nachkommen "$kind"; done
-    echo "$1"
+  local kind
+  for kind in $(pgrep -P "$1" || true); do mit_nachkommen "$kind"; done
+  echo "$1"
 }
 
 # beende_pids: stops the processes whose PIDs the array pids holds, with everything they started, and the
 # deadline's watchdog.
 beende_pids() {
-    local alle=() pid
-    for pid in "${pids[@]}"; do
-        kill -0 "$pid" 2>/dev/null && mapfile -t -O "${#alle[@]}" alle < <(mit_nachkommen "$pid")
-    done
-    [ -n "${frist_pid:-}" ] && kill "$frist_pid" 2>/dev/null || true
-    for pid in "${alle[@]}"; do kill "$pid" 2>/dev/null || true; done
-    wait 2>/dev/null || true
+  local alle=() pid
+  for pid in "${pids[@]}"; do
+    kill -0 "$pid" 2>/dev/null && mapfile -t -O "${#alle[@]}" alle < <(mit_nachkommen "$pid")
+  done
+  if [ -n "${frist_pid:-}" ]; then kill "$frist_pid" 2>/dev/null || true; fi
+  for pid in "${alle[@]}"; do kill "$pid" 2>/dev/null || true; done
+  wait 2>/dev/null || true
 }
 
 # starte_zugangsbus FOLDER: a private D-Bus session with its accessibility bus, both added to pids.
 starte_zugangsbus() {
-    local arbeit=$1
-    dbus-daemon --session --fork --nopidfile --print-address=1 --print-pid=1 >"$arbeit/dbus"
-    pids+=("$(sed -n 2p "$arbeit/dbus")")
-    DBUS_SESSION_BUS_ADDRESS=$(sed -n 1p "$arbeit/dbus")
-    export DBUS_SESSION_BUS_ADDRESS
-    /usr/libexec/at-spi-bus-launcher --launch-immediately 2>"$arbeit/bus.log" &
-    pids+=($!)
-    for _ in $(seq 400); do
-        bus_bereit && return 0
-        sleep 0.05
-    done
-    echo "the accessibility bus did not start"
-    exit 1
+  local arbeit=$1
+  dbus-daemon --session --fork --nopidfile --print-address=1 --print-pid=1 >"$arbeit/dbus"
+  pids+=("$(sed -n 2p "$arbeit/dbus")")
+  DBUS_SESSION_BUS_ADDRESS=$(sed -n 1p "$arbeit/dbus")
+  export DBUS_SESSION_BUS_ADDRESS
+  /usr/libexec/at-spi-bus-launcher --launch-immediately 2>"$arbeit/bus.log" &
+  pids+=($!)
+  warte_bis 20 bus_bereit || { echo "the accessibility bus did not start"; exit 1; }
 }
 bus_bereit() {
-    dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null 2>&1
+  dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null 2>&1
 }
