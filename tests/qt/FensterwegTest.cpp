@@ -143,26 +143,59 @@ private:
     }
 
     void ereignis() {
-        const int art = zahl(0, 99);
-        if (art < 25)
-            klicke();
-        else if (art < 35)
-            waehle();
-        else if (art < 40)
-            tippeInListe();
-        else if (art < 68)
-            taste(fensterWindow(), chance(100));
-        else if (art < 76)
-            fuegeEin();
-        else if (art < 88)
-            bewegeFokus();
-        else if (art < 93)
-            klickeAuf(form_->CommandProtdruck);
-        else if (art < 99)
-            klickeAuf(chance(500) ? form_->Command1 : form_->Text1);
-        else if (chance(400))
+        // One step's event, drawn by its share of 100 steps.
+        struct Ereignisart {
+            int anteil;
+            void (Weg::*tue)();
+        };
+        static constexpr Ereignisart Ereignisarten[] = {
+            // Second to keys: half on a control's place, hidden and covered ones too, half anywhere, for the rules of
+            // who takes a click; the option buttons change the category.
+            {25, &Weg::klicke},
+            // Opening a list is one step and picking in it another; in between, other events meet the open popup.
+            {10, &Weg::waehle},
+            // Rare: typed text leaves the list without a unit, and no "GO" converts until an entry is picked again.
+            {5, &Weg::tippeInListe},
+            // The most: Text1's key filter, the comma rule and the caret, and the keys of lists and option buttons,
+            // hold the most states.
+            {28, &Weg::tippe},
+            // Fewer than keys: each paste replaces the whole text, and three in a hundred are up to a megabyte.
+            {8, &Weg::fuegeEin},
+            // Tab and the arrows bring the keys to every control, and the arrows walk the categories.
+            {12, &Weg::bewegeFokus},
+            // Each print with no printer shows a message, now and then a real box; more would make boxes the walk.
+            {5, &Weg::drucke},
+            // Often enough that the values typed are converted in every category.
+            {6, &Weg::rechne},
+            // The least, so that a session lives long enough to reach deep states; clicks on Beenden's place and
+            // Return on it end sessions too.
+            {1, &Weg::ende},
+        };
+        static_assert([] {
+            int summe = 0;
+            for (const Ereignisart& e : Ereignisarten) summe += e.anteil;
+            return summe;
+        }() == 100);
+        int art = zahl(0, 99);
+        for (const Ereignisart& e : Ereignisarten) {
+            if (art < e.anteil) {
+                (this->*e.tue)();
+                return;
+            }
+            art -= e.anteil;
+        }
+    }
+
+    // A key to the window, one in ten held down.
+    void tippe() { taste(fensterWindow(), chance(100)); }
+    void drucke() { klickeAuf(form_->CommandProtdruck); }
+    // "GO", or a click into the value's field, which empties the result.
+    void rechne() { klickeAuf(chance(500) ? form_->Command1 : form_->Text1); }
+    // "Beenden", or the close box; else nothing.
+    void ende() {
+        if (chance(400)) {
             klickeAuf(form_->Command5);
-        else if (chance(300)) {
+        } else if (chance(300)) {
             notiere("close box");
             fenster_->close();
         }
