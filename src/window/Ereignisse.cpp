@@ -63,12 +63,17 @@ H HandlerVon(const Form1& form, const Steuerelement& element, Ereignis ereignis)
 }  // namespace
 
 void Form1::Ausloesen(Steuerelement& element, Ereignis ereignis) {
-    if (const Handler handler = HandlerVon<Handler>(*this, element, ereignis)) (this->*handler)();
+    const Handler handler = HandlerVon<Handler>(*this, element, ereignis);
+    if (!handler) return;
+    if (ereignisbeobachter_) ereignisbeobachter_(element, ereignis);
+    (this->*handler)();
 }
 
 void Form1::AusloesenTaste(Steuerelement& element, int& KeyAscii) {
-    if (const Tastenhandler handler = HandlerVon<Tastenhandler>(*this, element, Ereignis::KeyPress))
-        (this->*handler)(KeyAscii);
+    const Tastenhandler handler = HandlerVon<Tastenhandler>(*this, element, Ereignis::KeyPress);
+    if (!handler) return;
+    if (ereignisbeobachter_) ereignisbeobachter_(element, Ereignis::KeyPress);
+    (this->*handler)(KeyAscii);
 }
 
 }  // namespace orva

@@ -136,6 +136,10 @@ public:
     void setzeBeobachter(Beobachter beobachter) { beobachter_ = std::move(beobachter); }
     const Beobachter& beobachter() const noexcept { return beobachter_; }
     void geaendert(Steuerelement& element, Eigenschaft eigenschaft);
+    // Every event the table of events answers, just before its handler runs: for tests that count what an action
+    // raises without reading it from what the handler changes.
+    using Ereignisbeobachter = std::function<void(Steuerelement&, Ereignis)>;
+    void setzeEreignisbeobachter(Ereignisbeobachter beobachter) { ereignisbeobachter_ = std::move(beobachter); }
     // A control registers as it is built.
     void Anmelden(Steuerelement& element) { alle_.push_back(&element); }
 
@@ -190,6 +194,7 @@ private:
     void Einrichten(const Kategorie& kategorie);
 
     Beobachter beobachter_;
+    Ereignisbeobachter ereignisbeobachter_;
     Steuerelement* fokus_ = nullptr;
     bool geladen_ = false;
     bool gezeigt_ = false;

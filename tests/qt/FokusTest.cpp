@@ -76,7 +76,8 @@ TEST_F(Fokus, PfeiltastenLaufenDurchAlleKategorienMitUmlauf) {
         ASSERT_EQ(fokus(), erwartet) << schritte;
         EXPECT_TRUE(erwartet->Value());
         EXPECT_TRUE(w<QRadioButton>(*erwartet)->isChecked()) << erwartet->Name();
-        EXPECT_EQ(klicks(*erwartet), schritte);
+        EXPECT_EQ(klicks(*erwartet), 1);
+        EXPECT_EQ(klicks(orva::Typ::Optionsfeld), schritte);
     }
     int gewaehlt = 0;
     for (Steuerelement* e : form_.Steuerelemente())

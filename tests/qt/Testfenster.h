@@ -23,11 +23,10 @@
 
 namespace testfenster {
 
-using orva::Eigenschaft;
 using orva::Form1;
 using orva::Steuerelement;
 
-// A window on recording services; every property change the model reports is counted on its way to the binding.
+// A window on recording services; every Click the model raises is counted.
 class Fenster : public testing::Test {
 protected:
     explicit Fenster(orva::Meldungen* meldungen = nullptr)
@@ -37,10 +36,9 @@ protected:
         fenster_ = std::make_unique<orva::QtFenster>(form_);
         form_.Laden();
         fenster_->show();
-        // Every change is counted, then goes on to the binding.
-        form_.setzeBeobachter([this, binding = form_.beobachter()](Steuerelement& element, Eigenschaft eigenschaft) {
-            ++aenderungen_[{&element, eigenschaft}];
-            binding(element, eigenschaft);
+        // Counted from here on, as the model raises them: what a test's actions raise, not what loading did.
+        form_.setzeEreignisbeobachter([this](Steuerelement& element, orva::Ereignis ereignis) {
+            if (ereignis == orva::Ereignis::Click) ++klicks_[&element];
         });
         ASSERT_TRUE(QTest::qWaitForWindowActive(fenster_.get()));
     }
@@ -50,14 +48,18 @@ protected:
         QApplication::clipboard()->clear();
     }
 
-    // Each handler below shows its Click by writing one caption once: Combo1_Click the given symbol,
-    // Combo2_Click the sought symbol, Combo3_Click the emptied result, a category's set-up the explanation.
-    int klicks(const Steuerelement& liste) {
-        const Steuerelement* zeuge = &liste == &form_.Combo1   ? &form_.Label3
-                                     : &liste == &form_.Combo2 ? &form_.Label4
-                                     : &liste == &form_.Combo3 ? &form_.Label7
-                                                               : &form_.Label8;
-        return aenderungen_[{zeuge, Eigenschaft::Caption}];
+    // The Clicks the model raised on a control.
+    int klicks(const Steuerelement& element) const {
+        const auto gezaehlt = klicks_.find(&element);
+        return gezaehlt == klicks_.end() ? 0 : gezaehlt->second;
+    }
+
+    // The Clicks on all controls of a kind, e.g. the category set-ups the option buttons ran.
+    int klicks(orva::Typ typ) const {
+        int summe = 0;
+        for (const auto& [element, anzahl] : klicks_)
+            if (element->typ() == typ) summe += anzahl;
+        return summe;
     }
 
     template <class W = QWidget>
@@ -87,7 +89,7 @@ protected:
     orva::Aufzeichnung aufzeichnung_{protokoll_};
     orva::Form1 form_;
     std::unique_ptr<orva::QtFenster> fenster_;
-    std::map<std::pair<const Steuerelement*, Eigenschaft>, int> aenderungen_;
+    std::map<const Steuerelement*, int> klicks_;
 };
 
 }  // namespace testfenster
