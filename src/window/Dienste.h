@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "orva/Programm.h"
+
 namespace orva {
 
 // A modal message box with one "OK" button; returns when the user has closed it.
@@ -57,6 +59,7 @@ struct Dienste {
     Uhr& uhr;
 };
 
-inline constexpr std::string_view Anwendungstitel = "ORVA";
+// A message box without a title of its own shows the name a user knows the program by.
+inline constexpr std::string_view Anwendungstitel = programm::Produkt;
 
 }  // namespace orva
