@@ -10,6 +10,13 @@ cd "$(dirname "$0")/.."
 
 # Every file says its licence (REUSE): the source files in two SPDX lines at their head, the rest in .reuse/dep5.
 reuse lint
+# Every script passes the shell linter (settings in .shellcheckrc); finding no script at all fails too.
+mapfile -t skripte < <(git ls-files '*.sh')
+[ ${#skripte[@]} -gt 0 ] || { echo "shellcheck: no scripts found"; exit 1; }
+shellcheck "${skripte[@]}"
+echo "shellcheck: ${#skripte[@]} scripts clean"
+# No function in src/ and tools/ over 50 lines or a cyclomatic complexity of 20 (pmccabe).
+./scripts/funktionsgroesse.sh
 
 jobs=$(nproc)
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Debug -DORVA_WERROR=ON
