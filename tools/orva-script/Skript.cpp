@@ -392,14 +392,14 @@ private:
 
     // printer ok | none | fail STEP...: the steps are the protocol's (print/Druckschritte.h).
     void drucker(const std::vector<Wort>& w) {
-        using enum Aufzeichnung::DruckerZustand;
+        using Z = Aufzeichnung::DruckerZustand;
         struct Zustandszeile {
             std::string_view name;
-            Aufzeichnung::DruckerZustand zustand;
+            Z zustand;
             bool mitSchritten;  // takes one step at least, else none
         };
         static constexpr Zustandszeile zustaende[] = {
-            {"ok", Bereit, false}, {"none", Keiner, false}, {"fail", Fehler, true}};
+            {"ok", Z::Bereit, false}, {"none", Z::Keiner, false}, {"fail", Z::Fehler, true}};
         for (const Zustandszeile& z : zustaende) {
             if (w[1].text != z.name || (w.size() > 2) != z.mitSchritten) continue;
             std::set<int> schritte;
