@@ -18,14 +18,10 @@ CXX=clang++-14 cmake -S . -B "$bau" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DORVA_FUZ
 if [ $# -gt 0 ]; then
   dateien=("$@")
 else
-  mapfile -t dateien < <(python3 - "$bau/compile_commands.json" <<'EOF'
-import json, os, sys
-wurzel = os.getcwd() + "/"
-for datei in sorted({e["file"] for e in json.load(open(sys.argv[1]))}):
-    if datei.startswith(wurzel) and datei[len(wurzel):].split("/")[0] in ("src", "tools", "fuzz", "tests"):
-        print(datei)
-EOF
-  )
+  # Each source the build compiles once, sorted, from the project's own folders.
+  mapfile -t dateien < <(jq -r --arg wurzel "$PWD/" '[.[].file | select(startswith($wurzel) and
+    (ltrimstr($wurzel) | split("/")[0] | IN("src", "tools", "fuzz", "tests")))] | unique | .[]' \
+    "$bau/compile_commands.json")
 fi
 
 # Only the findings: not the command lines and counts of warnings in system headers.
