@@ -74,50 +74,57 @@ private:
     std::int64_t groessenordnung_ = 0;
 };
 
-}  // namespace
+// The text read front to back.
+struct Leser {
+    const char* p;
+    const char* ende;
 
-double TextAlsZahl(std::string_view text) {
-    const char* p = text.data();
-    const char* const ende = p + text.size();
-    auto keineZahl = [] { return Fehler(Typunvertraeglich); };
+    bool am(char c) const { return p != ende && *p == c; }
+    bool amZiffer() const { return p != ende && istZiffer(*p); }
+    void blanks() {
+        while (am(' ')) ++p;
+    }
+    // A sign read if there is one; true for "-".
+    bool vorzeichen() {
+        if (!am('+') && !am('-')) return false;
+        return *p++ == '-';
+    }
+};
 
-    while (p != ende && *p == ' ') ++p;
-    bool negativ = false;
-    if (p != ende && (*p == '+' || *p == '-')) negativ = *p++ == '-';
+Fehler keineZahl() { return Fehler(Typunvertraeglich); }
 
-    Ziffernsammler sammler;
+// The digits before and after the comma; false when there is none.
+bool liesZiffern(Leser& text, Ziffernsammler& sammler) {
     bool ziffer = false;
-    for (; p != ende && (istZiffer(*p) || *p == '.'); ++p) {
-        if (*p == '.') continue;  // a group separator, wherever it stands
-        sammler.ganzeStelle(*p);
+    for (; text.amZiffer() || text.am('.'); ++text.p) {
+        if (*text.p == '.') continue;  // a group separator, wherever it stands
+        sammler.ganzeStelle(*text.p);
         ziffer = true;
     }
-    if (p != ende && *p == ',') {
-        for (++p; p != ende && istZiffer(*p); ++p) {
-            sammler.nachkommaStelle(*p);
-            ziffer = true;
-        }
+    if (!text.am(',')) return ziffer;
+    for (++text.p; text.amZiffer(); ++text.p) {
+        sammler.nachkommaStelle(*text.p);
+        ziffer = true;
     }
-    if (!ziffer) throw keineZahl();
+    return ziffer;
+}
 
+// The power of ten after "E" or "e", 0 without one; saturated far beyond any double.
+std::int64_t liesExponent(Leser& text) {
+    if (!text.am('E') && !text.am('e')) return 0;
+    ++text.p;
+    const bool negativ = text.vorzeichen();
+    if (!text.amZiffer()) throw keineZahl();
     std::int64_t exponent = 0;
-    if (p != ende && (*p == 'E' || *p == 'e')) {
-        ++p;
-        bool exponentNegativ = false;
-        if (p != ende && (*p == '+' || *p == '-')) exponentNegativ = *p++ == '-';
-        if (p == ende || !istZiffer(*p)) throw keineZahl();
-        for (; p != ende && istZiffer(*p); ++p)
-            if (exponent < ExponentGrenze) exponent = exponent * 10 + (*p - '0');
-        if (exponentNegativ) exponent = -exponent;
-    }
-    while (p != ende && *p == ' ') ++p;
-    if (p != ende) throw keineZahl();
+    for (; text.amZiffer(); ++text.p)
+        if (exponent < ExponentGrenze) exponent = exponent * 10 + (*text.p - '0');
+    return negativ ? -exponent : exponent;
+}
 
-    const double null = negativ ? -0.0 : 0.0;
-    if (sammler.nullwert()) return null;
-    const std::int64_t groesse = sammler.groessenordnung() + exponent;
+// The collected digits times 10 to `groesse` as the nearest double, zero where the number is too small for one.
+double AlsDouble(Ziffernsammler& sammler, std::int64_t groesse) {
     if (groesse > GroessteGroessenordnung) throw Fehler(Ueberlauf);
-    if (groesse < -GroessteGroessenordnung) return null;
+    if (groesse < -GroessteGroessenordnung) return 0;
 
     char puffer[BehalteneZiffern + 32];
     auto geschrieben = sammler.schreibe(puffer, puffer + sizeof puffer, static_cast<int>(groesse));
@@ -128,9 +135,27 @@ double TextAlsZahl(std::string_view text) {
     // too small for a double becomes zero, as subnormal results already come back as values.
     if (fehler == std::errc::result_out_of_range) {
         if (groesse > 0) throw Fehler(Ueberlauf);
-        return null;
+        return 0;
     }
     if (fehler != std::errc()) throw keineZahl();
+    return zahl;
+}
+
+}  // namespace
+
+double TextAlsZahl(std::string_view text) {
+    Leser leser{text.data(), text.data() + text.size()};
+    leser.blanks();
+    const bool negativ = leser.vorzeichen();
+
+    Ziffernsammler sammler;
+    if (!liesZiffern(leser, sammler)) throw keineZahl();
+    const std::int64_t exponent = liesExponent(leser);
+    leser.blanks();
+    if (leser.p != leser.ende) throw keineZahl();
+
+    // A zero keeps its sign, as a number too small for a double does.
+    const double zahl = sammler.nullwert() ? 0.0 : AlsDouble(sammler, sammler.groessenordnung() + exponent);
     return negativ ? -zahl : zahl;
 }
 
