@@ -11,6 +11,8 @@
 # are found by their texts there.
 # Usage: xvfb_start.sh ORVA OUTPUT_FOLDER [SCALE] [openbox]
 set -Eeuo pipefail
+# A failure inside $(...) fails the assignment that takes its output.
+shopt -s inherit_errexit
 orva=$1
 ausgabe=$2
 skala=${3:-1}
@@ -79,27 +81,35 @@ modell=()
 frage() {  # COMMAND...: the values the driver shows after those clicks and picks and these commands, one a line
   printf '%s\n' "${modell[@]}" "$@" | "$skript" | sed -n 's/^[[:alnum:]_]*\.[[:alnum:]_()]* = //p'
 }
+eigenschaften() {  # NAME PROPERTY...: the control's properties in the driver, on one line
+  local name=$1 eigenschaft befehle=()
+  shift
+  for eigenschaft in "$@"; do befehle+=("show $name.$eigenschaft"); done
+  frage "${befehle[@]}" | paste -sd ' '
+}
 mitte() {  # NAME: "X Y", the middle of a control in twips of the window's client area
-  local name=$1 x y breite hoehe behaelter links oben
-  read -r x y breite hoehe behaelter < <(frage "show $name.Left" "show $name.Top" "show $name.Width" \
-    "show $name.Height" "show $name.Container" | paste -sd ' ')
+  local werte x y breite hoehe behaelter links oben
+  werte=$(eigenschaften "$1" Left Top Width Height Container)
+  read -r x y breite hoehe behaelter <<<"$werte"
   x=$((x + breite / 2))
   y=$((y + hoehe / 2))
   # A control in a frame stands where the frame's corner is.
   while [ "$behaelter" != Form1 ]; do
-    read -r links oben behaelter < <(frage "show $behaelter.Left" "show $behaelter.Top" "show $behaelter.Container" |
-      paste -sd ' ')
+    werte=$(eigenschaften "$behaelter" Left Top Container)
+    read -r links oben behaelter <<<"$werte"
     x=$((x + links))
     y=$((y + oben))
   done
   echo "$x $y"
 }
-read -r form_breite form_hoehe < <(frage "show Form1.Width" "show Form1.Height" | paste -sd ' ')
-read -r breite hoehe < <(xdotool getwindowgeometry --shell "$fenster" | sed -n 's/^WIDTH=//p; s/^HEIGHT=//p' |
-  paste -sd ' ')
+werte=$(eigenschaften Form1 Width Height)
+read -r form_breite form_hoehe <<<"$werte"
+werte=$(xdotool getwindowgeometry --shell "$fenster" | sed -n 's/^WIDTH=//p; s/^HEIGHT=//p' | paste -sd ' ')
+read -r breite hoehe <<<"$werte"
 klicke() {  # NAME: a click into the middle of a control; keys typed next follow it
-  local x y
-  read -r x y < <(mitte "$1")
+  local punkt x y
+  punkt=$(mitte "$1")
+  read -r x y <<<"$punkt"
   xdotool mousemove --window "$fenster" $((breite * x / form_breite)) $((hoehe * y / form_hoehe)) click 1
   modell+=("click $1")
   # Without a window manager nothing holds a click back.
@@ -144,8 +154,9 @@ schliesse_meldung '^Fehler13 - keine gültige Zahl eingegeben$' fehler13
 # The widest texts as a user sees them: a result wider than its field (1 AE in pm, 8 Stellen nach dem Komma) and
 # the Roman symbol "römische Zahl".
 waehle() {  # LIST ENTRY: a click into the list's field, then Down from the entry it shows to ENTRY
-  local anzahl jetzt ziel i eintraege=()
-  read -r anzahl jetzt < <(frage "show $1.ListCount" "show $1.ListIndex" | paste -sd ' ')
+  local werte anzahl jetzt ziel i eintraege=()
+  werte=$(eigenschaften "$1" ListCount ListIndex)
+  read -r anzahl jetzt <<<"$werte"
   for ((i = 0; i < anzahl; i++)); do eintraege+=("show $1.List($i)"); done
   ziel=$(frage "${eintraege[@]}" | grep -nxF "\"$2\"" | cut -d: -f1) || { echo "$1 has no entry $2"; exit 1; }
   ziel=$((ziel - 1))
