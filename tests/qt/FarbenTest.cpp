@@ -18,15 +18,22 @@
 #include <sstream>
 #include <vector>
 
+#include "Kontrast.h"
 #include "Testfenster.h"
-#include "window/qt/Farben.h"
 
 namespace {
 
+using kontrast::kontrast;
+using kontrast::TextKontrast;
 using testfenster::Steuerelement;
 
+struct Paar {
+    QPalette::ColorRole text;
+    QPalette::ColorRole hintergrund;
+};
+
 // The roles a widget of each kind draws its texts with; a list also its arrow, on its button.
-std::vector<orva::Farbpaar> gezeichnet(const QWidget& w) {
+std::vector<Paar> gezeichnet(const QWidget& w) {
     if (qobject_cast<const QComboBox*>(&w))
         return {{QPalette::Text, QPalette::Base},
                 {QPalette::ButtonText, QPalette::Button},
@@ -37,12 +44,12 @@ std::vector<orva::Farbpaar> gezeichnet(const QWidget& w) {
     return {{QPalette::WindowText, QPalette::Window}};
 }
 
-std::string lesbarkeit(const QPalette& farben, const std::vector<orva::Farbpaar>& paare) {
+std::string lesbarkeit(const QPalette& farben, const std::vector<Paar>& paare) {
     std::ostringstream fehler;
     for (QPalette::ColorGroup gruppe : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
-        for (const orva::Farbpaar paar : paare) {
-            const double k = orva::kontrast(farben.color(gruppe, paar.text), farben.color(gruppe, paar.hintergrund));
-            if (k < orva::Mindestkontrast)
+        for (const Paar paar : paare) {
+            const double k = kontrast(farben.color(gruppe, paar.text), farben.color(gruppe, paar.hintergrund));
+            if (k < TextKontrast)
                 fehler << " group " << gruppe << " role " << paar.text << " "
                        << farben.color(gruppe, paar.text).name().toStdString() << " on "
                        << farben.color(gruppe, paar.hintergrund).name().toStdString() << ": " << k << ";";
@@ -80,6 +87,29 @@ TEST_F(Farben, JederTextLesbarAufSeinemHintergrund) {
     klicke(form_.OptRoem);
     fenster_->grab().save("farben_" + thema + "_roemisch.png");
     pruefeAlle("Roman");
+}
+
+// The pale fields have dark text when enabled; the output format, disabled for Roman numerals, is paler, closer to
+// its background than the text of an enabled field, yet readable.
+TEST_F(Farben, AbgeschalteteListeBlasserAlsEingeschaltete) {
+    klicke(form_.OptRoem);
+    QWidget* format = fenster_->widget(form_.Combo3);
+    ASSERT_FALSE(format->isEnabled());
+    const QPalette aus = format->palette();
+    const double blass =
+        kontrast(aus.color(QPalette::Disabled, QPalette::Text), aus.color(QPalette::Disabled, QPalette::Base));
+    for (const Steuerelement* e : {&form_.Text1, &form_.Combo1, &form_.Combo2}) {
+        QWidget* feld = fenster_->widget(*e);
+        ASSERT_TRUE(feld->isEnabled());
+        const QPalette an = feld->palette();
+        for (QPalette::ColorGroup gruppe : {QPalette::Active, QPalette::Inactive}) {
+            const double k = kontrast(an.color(gruppe, QPalette::Text), an.color(gruppe, QPalette::Base));
+            // Black on the pale yellow: about 20 : 1; the middle grey of a disabled text would be about 4.
+            EXPECT_GE(k, 15.0) << e->Name() << " group " << gruppe;
+            EXPECT_LT(blass, k / 2) << e->Name() << " group " << gruppe;
+        }
+    }
+    EXPECT_GE(blass, TextKontrast);
 }
 
 }  // namespace

@@ -46,9 +46,9 @@ TEST_F(Geometrie, LageSchriftenFarbenUndTipsWieImModell) {
         EXPECT_EQ(widget->font().families().value(0), installiert.contains(name) ? name : "Liberation Sans");
         for (const QString& familie : widget->font().families())
             EXPECT_TRUE(installiert.contains(familie)) << familie.toStdString();
-        // A font shrinks only where the text needs it.
+        // A font shrinks only where the text needs it, and never below 7 points, the smallest legible size.
         EXPECT_LE(widget->font().pointSizeF(), g.schrift.groesse);
-        EXPECT_GE(widget->font().pointSizeF(), orva::Mindestgroesse);
+        EXPECT_GE(widget->font().pointSizeF(), 7.0);
         EXPECT_EQ(widget->font().bold(), g.schrift.fett);
         EXPECT_EQ(widget->palette().color(QPalette::Base) == QColor(255, 255, 192), g.backColor.has_value());
         if (auto* label = qobject_cast<QLabel*>(widget)) {
