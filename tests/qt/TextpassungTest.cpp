@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QFontDatabase>
 #include <QGroupBox>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -18,6 +19,7 @@
 #include <QRadioButton>
 #include <QStyleOptionButton>
 #include <QTest>
+#include <QToolTip>
 #include <algorithm>
 #include <climits>
 #include <memory>
@@ -39,6 +41,8 @@ using orva::Steuerelement;
 using orva::Typ;
 
 const QString Ellipse(QChar(0x2026));
+// The smallest size legible on a screen, in points: no text is shrunk below it.
+constexpr double KleinsteGroesse = 7.0;
 
 // Keeps every message the window shows, to show each once more in a real box.
 class Sammler : public orva::Meldungen {
@@ -53,8 +57,8 @@ std::string unpassend(QWidget& w, bool kuerzbar, const QFont& schrift) {
     auto zuBreit = [&](const QString& text, int breite) {
         return masse.horizontalAdvance(text) > breite ? "\"" + text.toStdString() + "\" is wider than its room" : "";
     };
-    if (schrift.pointSizeF() < orva::Mindestgroesse) return "font below the smallest legible size";
-    if (auto* label = dynamic_cast<orva::Beschriftung*>(&w)) {
+    if (schrift.pointSizeF() < KleinsteGroesse) return "font below the smallest legible size";
+    if (auto* label = qobject_cast<orva::Beschriftung*>(&w)) {
         const QRect flaeche = label->contentsRect();
         if (label->wordWrap()) {
             const QRect noetig =
@@ -112,7 +116,7 @@ std::string unnoetigKlein(QWidget& w, double grundgroesse) {
     QFont groesser = w.font();
     groesser.setPointSizeF(std::min(groesse + 0.5, grundgroesse));
     bool passt = false;
-    if (auto* label = dynamic_cast<orva::Beschriftung*>(&w); label && !label->wordWrap()) {
+    if (auto* label = qobject_cast<orva::Beschriftung*>(&w); label && !label->wordWrap()) {
         if (label->gezeigterText() != label->text()) return "";
         const QFontMetrics masse(groesser);
         const QRect flaeche = label->contentsRect();
@@ -159,6 +163,33 @@ TEST(Schnitt, ZeigtSovielWiePasst) {
         EXPECT_GT(masse.horizontalAdvance(text.left(vorn) + Ellipse + text.right(hinten + 1)), f.breite);
     }
     EXPECT_EQ(orva::mitteGekuerzt("123", masse, 1000), "123");
+}
+
+// Wide letters at one end and narrow ones at the other, cut to every width from a few letters to nearly all: after
+// the even share, the narrow side can often take more than the wide one, and takes it.
+TEST(Schnitt, JedeSeiteNimmtWasPasst) {
+    const QFontMetrics masse{QFont("Liberation Sans", 9)};
+    for (const QString& text :
+         {QString("WWWWWWWWWWWWWWWWiiiiiiiiiiiiiiii"), QString("iiiiiiiiiiiiiiiiWWWWWWWWWWWWWWWW")}) {
+        for (int breite = 20; breite < masse.horizontalAdvance(text); ++breite) {
+            SCOPED_TRACE(text.toStdString() + " in " + std::to_string(breite) + " pixels");
+            const QString gezeigt = orva::mitteGekuerzt(text, masse, breite);
+            const qsizetype vorn = gezeigt.indexOf(Ellipse);
+            ASSERT_GE(vorn, 0);
+            const qsizetype hinten = gezeigt.size() - vorn - 1;
+            ASSERT_LE(masse.horizontalAdvance(gezeigt), breite);
+            EXPECT_GT(masse.horizontalAdvance(text.left(vorn + 1) + Ellipse + text.right(hinten)), breite);
+            EXPECT_GT(masse.horizontalAdvance(text.left(vorn) + Ellipse + text.right(hinten + 1)), breite);
+        }
+    }
+}
+
+// Where no size fits, the text gets the smallest legible one, not less.
+TEST(Groesse, NieKleinerAlsSiebenPunkte) {
+    QFont schrift("Liberation Sans");
+    schrift.setPointSizeF(12);
+    EXPECT_EQ(orva::passendeGroesse(schrift, [](const QFont&) { return false; }), KleinsteGroesse);
+    EXPECT_EQ(orva::passendeGroesse(schrift, [](const QFont& probe) { return probe.pointSizeF() <= 8.0; }), 8.0);
 }
 
 class Textpassung : public testing::Test {
@@ -238,6 +269,27 @@ TEST_F(Textpassung, JedeKategorieJedeEinheitJedesFormat) {
         }
         pruefeAlle(name + " after the results");
     }
+}
+
+// A result cut in the middle shows its whole text in its tool tip, after the tip's own text.
+TEST_F(Textpassung, GeschnittenesErgebnisGanzImTip) {
+    form_.Klick(form_.OptLaenge);
+    form_.Waehle(form_.Combo3, form_.Combo3.ListCount() - 1);
+    // Eight places after the comma: 1E300 written out in over 400 characters.
+    rechne("1E300");
+    auto* ergebnis = qobject_cast<orva::Beschriftung*>(fenster_->widget(form_.Label7));
+    ASSERT_NE(ergebnis, nullptr);
+    ASSERT_TRUE(ergebnis->gezeigterText().contains(Ellipse)) << ergebnis->gezeigterText().toStdString();
+    const QString ganz = QString::fromStdString(form_.Label7.Caption());
+    ASSERT_GT(ganz.size(), 400);
+    const QPoint mitte = ergebnis->rect().center();
+    QHelpEvent anfrage(QEvent::ToolTip, mitte, ergebnis->mapToGlobal(mitte));
+    QApplication::sendEvent(ergebnis, &anfrage);
+    ASSERT_TRUE(QToolTip::isVisible());
+    const QString tip = QToolTip::text();
+    EXPECT_TRUE(tip.startsWith(QString::fromStdString(form_.Label7.ToolTipText()))) << tip.toStdString();
+    EXPECT_TRUE(tip.endsWith("\n" + ganz)) << tip.toStdString();
+    QToolTip::hideText();
 }
 
 // The Roman numerals of 1 to 3999, the longest MMMDCCCLXXXVIII among them, both ways and through the check.

@@ -14,6 +14,8 @@ class Ansage;
 
 // The status bar that holds the announcements, outside the window's reading order.
 class Ansageleiste : public QObject {
+    Q_OBJECT
+
 public:
     explicit Ansageleiste(Ansage& ansage) : ansage_(ansage) {}
     Ansage& ansage() const noexcept { return ansage_; }
@@ -26,6 +28,8 @@ private:
 // moment it becomes showing (and other screen readers take it as a live region); held by a status bar, it is
 // spoken without its role's name. Each request is said, the same text again too.
 class Ansage : public QObject {
+    Q_OBJECT
+
 public:
     explicit Ansage(QWidget& fenster);
 

@@ -15,13 +15,13 @@ namespace orva {
 int zuPixeln(int twips, double dpi) { return static_cast<int>(std::lround(twips * dpi / 1440.0)); }
 
 Bindung::Bindung(Form1& modell, QWidget& fensterWidget)
-    : form(modell),
-      fenster(fensterWidget),
-      dpi(fensterWidget.screen()->logicalDotsPerInch()),
-      ansage(new Ansage(fensterWidget)) {}
+    : form_(modell),
+      fenster_(fensterWidget),
+      dpi_(fensterWidget.screen()->logicalDotsPerInch()),
+      ansage_(new Ansage(fensterWidget)) {}
 
 QWidget* Bindung::widget(const Steuerelement& element) const {
-    if (element.typ() == Typ::Fenster) return &fenster;
+    if (element.typ() == Typ::Fenster) return &fenster_;
     auto w = widgets_.find(&element);
     return w == widgets_.end() ? nullptr : w->second;
 }
@@ -37,11 +37,11 @@ void Bindung::ordneZu(Steuerelement& element, QWidget* w) {
 }
 
 void Bindung::nachAktion() {
-    if (form.Beendet() && fenster.isVisible()) fenster.hide();
+    if (form_.Beendet() && fenster_.isVisible()) fenster_.hide();
     // A result is said once with its unit, when the action is done (its messages answered), also when the same
     // result is shown again.
-    if (!std::exchange(ergebnisNeu, false)) return;
-    if (const std::string ansageText = form.Ergebnisansage(); !ansageText.empty()) ansage->sage(qs(ansageText));
+    if (!std::exchange(ergebnisNeu_, false)) return;
+    if (const std::string ansageText = form_.Ergebnisansage(); !ansageText.empty()) ansage_->sage(qs(ansageText));
 }
 
 }  // namespace orva

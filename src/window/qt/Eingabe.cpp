@@ -46,13 +46,12 @@ Texteingabe::Texteingabe(Bindung& bindung, Steuerelement& textfeld, QLineEdit& f
 }
 
 void Texteingabe::uebernimm() {
-    if (bindung_.form.Beendet() || bindung_.uebernimmt == &textfeld_) return;
+    if (bindung_.form().Beendet() || bindung_.uebernimmt(textfeld_)) return;
     const QString text = feld_.text();
     const int index = feld_.hasSelectedText() ? feld_.selectionStart() : feld_.cursorPosition();
-    bindung_.uebernimmt = &textfeld_;
+    const Bindung::Uebernahme uebernahme(bindung_, textfeld_);
     if (qs(textfeld_.Text()) != text) textfeld_.setText(text.toStdString());
     textfeld_.setSelStart(indexZuZeichen(text, index));
-    bindung_.uebernimmt = nullptr;
 }
 
 bool Texteingabe::gibEin(const std::vector<int>& codes) {
@@ -62,11 +61,12 @@ bool Texteingabe::gibEin(const std::vector<int>& codes) {
     int markiert = feld_.hasSelectedText()
                        ? indexZuZeichen(feld_.selectedText(), static_cast<int>(feld_.selectedText().size()))
                        : 0;
-    for (int code : codes) {
-        bindung_.form.Taste(code, markiert);
-        markiert = 0;
-    }
-    bindung_.nachAktion();
+    bindung_.fuehreAus([&codes, &markiert](Form1& form) {
+        for (int code : codes) {
+            form.Taste(code, markiert);
+            markiert = 0;
+        }
+    });
     return true;
 }
 
@@ -87,8 +87,7 @@ bool Texteingabe::eventFilter(QObject* objekt, QEvent* ereignis) {
         case QEvent::MouseButtonRelease: {
             auto* maus = static_cast<QMouseEvent*>(ereignis);
             if (maus->button() == Qt::LeftButton && feld_.rect().contains(maus->position().toPoint())) {
-                bindung_.form.Klick(textfeld_);
-                bindung_.nachAktion();
+                bindung_.fuehreAus([this](Form1& form) { form.Klick(textfeld_); });
             }
             break;
         }

@@ -19,6 +19,8 @@ std::vector<int> zeichenCodes(const QKeyEvent& taste);
 // The keyboard and the mouse at the text box: each character reaches the model through its KeyPress, and what
 // the user does there without a character (caret keys, mouse, paste, Delete) goes into the model silently.
 class Texteingabe : public QObject {
+    Q_OBJECT
+
 public:
     Texteingabe(Bindung& bindung, Steuerelement& textfeld, QLineEdit& feld);
 

@@ -87,38 +87,34 @@ QString zweiZeilen(const QString& text, const QFontMetrics& masse, int breite) {
     return {};
 }
 
-bool passtInZeile(const QStringList& texte, const QFont& schrift, int breite) {
-    // Widths already measured, per font: both unit lists hold the same entries, and a category chosen again brings
-    // its texts back. Results and typed texts are many; the store starts afresh once it holds a few thousand.
-    static QHash<QFont, QHash<QString, int>> gemessen;
-    static qsizetype anzahl = 0;
-    constexpr qsizetype hoechstens = 4096;
-    if (anzahl >= hoechstens) {
-        gemessen.clear();
-        anzahl = 0;
+bool Textbreiten::passtInZeile(const QStringList& texte, const QFont& schrift, int breite) {
+    if (anzahl_ >= Hoechstens) {
+        gemessen_.clear();
+        anzahl_ = 0;
     }
-    QHash<QString, int>& breiten = gemessen[schrift];
+    QHash<QString, int>& breiten = gemessen_[schrift];
     const QFontMetrics masse(schrift);
     return std::all_of(texte.begin(), texte.end(), [&](const QString& text) {
         if (text.size() > hoechstensZeichen(breite)) return false;
         auto bekannt = breiten.constFind(text);
         if (bekannt == breiten.constEnd()) {
             bekannt = breiten.insert(text, masse.horizontalAdvance(text));
-            ++anzahl;
+            ++anzahl_;
         }
         return *bekannt <= breite;
     });
 }
 
-void passeSchriftEin(QWidget& widget, const QFont& grundschrift, const QStringList& texte, int breite) {
+void passeSchriftEin(QWidget& widget, const QFont& grundschrift, const QStringList& texte, int breite,
+                     Textbreiten& breiten) {
     QFont schrift = grundschrift;
     schrift.setPointSizeF(
-        passendeGroesse(grundschrift, [&](const QFont& probe) { return passtInZeile(texte, probe, breite); }));
+        passendeGroesse(grundschrift, [&](const QFont& probe) { return breiten.passtInZeile(texte, probe, breite); }));
     widget.setFont(schrift);
 }
 
-Beschriftung::Beschriftung(const QFont& grundschrift, bool umbrechen, QWidget* eltern)
-    : QLabel(eltern), grundschrift_(grundschrift), umbrechen_(umbrechen) {
+Beschriftung::Beschriftung(const QFont& grundschrift, bool umbrechen, Textbreiten& breiten, QWidget* eltern)
+    : QLabel(eltern), grundschrift_(grundschrift), umbrechen_(umbrechen), breiten_(breiten) {
     setTextFormat(Qt::PlainText);
     setWordWrap(umbrechen);
     setFont(grundschrift);
@@ -150,7 +146,7 @@ void Beschriftung::passeEin() {
             const QFontMetrics masse(probe);
             if (zeilen * masse.lineSpacing() > flaeche.height() && (zeilen > 1 || masse.height() > flaeche.height()))
                 return false;
-            return zeilen == 1 ? passtInZeile({text}, probe, flaeche.width())
+            return zeilen == 1 ? breiten_.passtInZeile({text}, probe, flaeche.width())
                                : !zweiZeilen(text, masse, flaeche.width()).isEmpty();
         };
         schrift.setPointSizeF(passendeGroesse(grundschrift_, [&](const QFont& probe) { return inZeilen(probe, 1); }));

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QFont>
+#include <QHash>
 #include <QLabel>
 #include <QString>
 #include <QStringList>
@@ -29,11 +30,25 @@ QString mitteGekuerzt(const QString& text, const QFontMetrics& masse, int breite
 // long as fits; empty where no break does.
 QString zweiZeilen(const QString& text, const QFontMetrics& masse, int breite);
 
-// Whether every text fits in one line of `breite` pixels.
-bool passtInZeile(const QStringList& texte, const QFont& schrift, int breite);
+// Widths of texts already measured, per font, for one window: both unit lists hold the same entries, and a category
+// chosen again brings its texts back. Results and typed texts are many; the store starts afresh once it holds
+// Hoechstens widths.
+class Textbreiten {
+public:
+    // Whether every text fits in one line of `breite` pixels.
+    bool passtInZeile(const QStringList& texte, const QFont& schrift, int breite);
+
+private:
+    // A few thousand: every text of the layout's lists and captions at every size tried, with room for results.
+    static constexpr qsizetype Hoechstens = 4096;
+
+    QHash<QFont, QHash<QString, int>> gemessen_;
+    qsizetype anzahl_ = 0;
+};
 
 // Sets the widget's font: `grundschrift`, shrunk until every text fits in one line of `breite` pixels.
-void passeSchriftEin(QWidget& widget, const QFont& grundschrift, const QStringList& texte, int breite);
+void passeSchriftEin(QWidget& widget, const QFont& grundschrift, const QStringList& texte, int breite,
+                     Textbreiten& breiten);
 
 // A label that keeps the model's whole text as its text (to select, copy and read out) and fits it into its
 // rectangle: its font shrinks from the model's; one line that still does not fit at the smallest size breaks after a
@@ -41,8 +56,10 @@ void passeSchriftEin(QWidget& widget, const QFont& grundschrift, const QStringLi
 // — a number keeps its leading digits, which carry its value, and its last ones. A shrunk line stands on the
 // baseline of the model's font, as the label beside it does.
 class Beschriftung : public QLabel {
+    Q_OBJECT
+
 public:
-    Beschriftung(const QFont& grundschrift, bool umbrechen, QWidget* eltern);
+    Beschriftung(const QFont& grundschrift, bool umbrechen, Textbreiten& breiten, QWidget* eltern);
 
     // Shows a new text.
     void zeigeText(const QString& text);
@@ -69,6 +86,7 @@ private:
 
     QFont grundschrift_;
     bool umbrechen_;
+    Textbreiten& breiten_;
     QString gezeigt_;
     bool geschnitten_ = false;
     QSize gepasst_;  // the room the text was last fitted to

@@ -10,6 +10,15 @@ namespace orva {
 
 namespace {
 
+// A text colour is moved towards black or white in this many steps at most: small ones, so that it goes no farther
+// than it must.
+constexpr int Annaeherungsschritte = 20;
+// A dark blue behind a chosen entry, white on it: readable whatever the theme's own highlight.
+constexpr QRgb Markiert = qRgb(0x1f, 0x4e, 0x8c);
+// Middle grey, for a disabled field's text and a placeholder: paler than the black of an enabled text, and moved
+// only as far as the field's colour needs.
+constexpr QRgb Grau = qRgb(0x80, 0x80, 0x80);
+
 double leuchtdichte(const QColor& farbe) {
     auto linear = [](double kanal) {
         return kanal <= 0.04045 ? kanal / 12.92 : std::pow((kanal + 0.055) / 1.055, 2.4);
@@ -25,8 +34,8 @@ QColor genugAbstand(const QColor& text, const QColor& hintergrund) {
     const QColor ziel =
         kontrast(Qt::black, hintergrund) >= kontrast(Qt::white, hintergrund) ? QColor(Qt::black) : QColor(Qt::white);
     const QColor von = text.toRgb();
-    for (int schritt = 1; schritt <= 20; ++schritt) {
-        const double t = schritt / 20.0;
+    for (int schritt = 1; schritt <= Annaeherungsschritte; ++schritt) {
+        const double t = static_cast<double>(schritt) / Annaeherungsschritte;
         const QColor probe = QColor::fromRgbF(static_cast<float>(von.redF() + t * (ziel.redF() - von.redF())),
                                               static_cast<float>(von.greenF() + t * (ziel.greenF() - von.greenF())),
                                               static_cast<float>(von.blueF() + t * (ziel.blueF() - von.blueF())));
@@ -54,19 +63,17 @@ QPalette lesbar(QPalette farben) {
 }
 
 QPalette feldpalette(QPalette farben, const QColor& hintergrund) {
-    // A dark blue behind a chosen entry, white on it: readable whatever the theme's own highlight.
-    const QColor markiert(0x1f, 0x4e, 0x8c);
     for (QPalette::ColorGroup gruppe : Gruppen) {
         const bool aus = gruppe == QPalette::Disabled;
         for (QPalette::ColorRole flaeche :
              {QPalette::Base, QPalette::Window, QPalette::Button, QPalette::AlternateBase})
             farben.setColor(gruppe, flaeche, hintergrund);
         // A disabled field's text is grey, still readable on the field.
-        const QColor text = genugAbstand(aus ? QColor(0x80, 0x80, 0x80) : QColor(Qt::black), hintergrund);
+        const QColor text = genugAbstand(aus ? QColor(Grau) : QColor(Qt::black), hintergrund);
         for (QPalette::ColorRole schrift : {QPalette::Text, QPalette::WindowText, QPalette::ButtonText})
             farben.setColor(gruppe, schrift, text);
-        farben.setColor(gruppe, QPalette::PlaceholderText, genugAbstand(QColor(0x80, 0x80, 0x80), hintergrund));
-        farben.setColor(gruppe, QPalette::Highlight, markiert);
+        farben.setColor(gruppe, QPalette::PlaceholderText, genugAbstand(QColor(Grau), hintergrund));
+        farben.setColor(gruppe, QPalette::Highlight, QColor(Markiert));
         farben.setColor(gruppe, QPalette::HighlightedText, Qt::white);
     }
     return farben;

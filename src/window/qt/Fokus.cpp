@@ -30,24 +30,20 @@ void Fokusordnung::richteOptionEin(Steuerelement& element, Option& knopf) {
     knopf.installEventFilter(this);
     Bindung* b = &bindung_;
     Steuerelement* e = &element;
-    connect(&knopf, &QRadioButton::clicked, this, [b, e] {
-        b->form.Klick(*e);
-        b->nachAktion();
-    });
+    connect(&knopf, &QRadioButton::clicked, this, [b, e] { b->fuehreAus([e](Form1& form) { form.Klick(*e); }); });
     // A screen reader's "Toggle" checks the button without a click; the model hears it as one. A
     // click checks it between pressed and released, and raises its own.
     connect(&knopf, &QRadioButton::pressed, this, [this, e] { gedrueckt_ = e; });
     connect(&knopf, &QRadioButton::released, this, [this] { gedrueckt_ = nullptr; });
     connect(&knopf, &QRadioButton::toggled, this, [this, b, e](bool an) {
         if (!an || gedrueckt_ == e || e->Value()) return;
-        b->form.Klick(*e);
-        b->nachAktion();
+        b->fuehreAus([e](Form1& form) { form.Klick(*e); });
     });
     optionen_.push_back(e);
 }
 
 void Fokusordnung::ordne() {
-    Form1& form = bindung_.form;
+    Form1& form = bindung_.form();
     std::stable_sort(optionen_.begin(), optionen_.end(), [](const Steuerelement* a, const Steuerelement* b) {
         return a->gestalt().top < b->gestalt().top;
     });
@@ -97,7 +93,7 @@ void Fokusordnung::setzeFokusregeln() {
     }
     for (const Steuerelement* e : bedienbar_) {
         Qt::FocusPolicy regel = Qt::StrongFocus;
-        if (!bindung_.form.KannFokusHalten(*e))
+        if (!bindung_.form().KannFokusHalten(*e))
             regel = Qt::NoFocus;
         else if (e->typ() == Typ::Optionsfeld && e != halt)
             regel = Qt::ClickFocus;
@@ -109,7 +105,7 @@ void Fokusordnung::setzeLesefolge() {
     // Top to bottom, then left to right; a caption comes just before the field it names.
     auto folge = [this](const QWidget* container) {
         std::vector<Steuerelement*> kinder;
-        for (Steuerelement* e : bindung_.form.Steuerelemente())
+        for (Steuerelement* e : bindung_.form().Steuerelemente())
             if (e->typ() != Typ::Fenster && bindung_.widget(*e)->parentWidget() == container) kinder.push_back(e);
         std::stable_sort(kinder.begin(), kinder.end(), [](const Steuerelement* a, const Steuerelement* b) {
             return std::pair(a->gestalt().top, a->gestalt().left) < std::pair(b->gestalt().top, b->gestalt().left);
@@ -125,14 +121,15 @@ void Fokusordnung::setzeLesefolge() {
         }
         return widgets;
     };
-    if (auto* fenster = dynamic_cast<MitLesefolge*>(&bindung_.fenster)) fenster->lesefolge = folge(&bindung_.fenster);
-    for (Steuerelement* e : bindung_.form.Steuerelemente())
-        if (auto* rahmen = dynamic_cast<Rahmen*>(bindung_.widget(*e))) rahmen->lesefolge = folge(rahmen);
+    if (auto* fenster = qobject_cast<MitLesefolge*>(&bindung_.fenster()))
+        fenster->lesefolge = folge(&bindung_.fenster());
+    for (Steuerelement* e : bindung_.form().Steuerelemente())
+        if (auto* rahmen = qobject_cast<Rahmen*>(bindung_.widget(*e))) rahmen->lesefolge = folge(rahmen);
 }
 
 void Fokusordnung::nachKlick(const Steuerelement& geklickt) {
     // Where the click took the focus from its button, the model says where it goes on.
-    Steuerelement* fokus = bindung_.form.Fokussiert();
+    Steuerelement* fokus = bindung_.form().Fokussiert();
     if (fokus && fokus != &geklickt) bindung_.widget(*fokus)->setFocus(Qt::OtherFocusReason);
 }
 
@@ -149,7 +146,7 @@ bool Fokusordnung::optionTaste(Steuerelement& option, const QKeyEvent& taste) {
     for (int versuch = 1; versuch < n; ++versuch) {
         i = (i + schritt + n) % n;
         Steuerelement* naechste = optionen_[static_cast<std::size_t>(i)];
-        if (bindung_.form.KannFokusHalten(*naechste)) {
+        if (bindung_.form().KannFokusHalten(*naechste)) {
             bindung_.widget(*naechste)->setFocus(Qt::OtherFocusReason);
             break;
         }
@@ -163,8 +160,7 @@ bool Fokusordnung::eventFilter(QObject* objekt, QEvent* ereignis) {
     if (ereignis->type() == QEvent::KeyPress) return optionTaste(*element, *static_cast<QKeyEvent*>(ereignis));
     // Focus by keyboard selects the button and raises its Click; a mouse click does that itself.
     if (ereignis->type() == QEvent::FocusIn && static_cast<QFocusEvent*>(ereignis)->reason() != Qt::MouseFocusReason) {
-        bindung_.form.Fokus(*element);
-        bindung_.nachAktion();
+        bindung_.fuehreAus([element](Form1& form) { form.Fokus(*element); });
     }
     return QObject::eventFilter(objekt, ereignis);
 }

@@ -17,6 +17,8 @@ class Option;
 // Who takes the keyboard focus and in which order Tab, the arrows and a screen reader go through the window; and
 // the category buttons, which the keyboard moves through as one group.
 class Fokusordnung : public QObject {
+    Q_OBJECT
+
 public:
     explicit Fokusordnung(Bindung& bindung) : bindung_(bindung) {}
 

@@ -42,17 +42,17 @@ void richteListeEin(Bindung& bindung, Steuerelement& element, Liste& liste) {
     QObject::disconnect(liste.lineEdit(), &QLineEdit::editingFinished, &liste, nullptr);
     Bindung* b = &bindung;
     Steuerelement* e = &element;
-    QObject::connect(&liste, &QComboBox::activated, &bindung.fenster, [b, e](int index) {
-        b->form.Waehle(*e, index);
-        b->nachAktion();
-    });
-    QObject::connect(liste.lineEdit(), &QLineEdit::textEdited, &bindung.fenster,
+    QObject::connect(&liste, &QComboBox::activated, &bindung.fenster(),
+                     [b, e](int index) { b->fuehreAus([e, index](Form1& form) { form.Waehle(*e, index); }); });
+    QObject::connect(liste.lineEdit(), &QLineEdit::textEdited, &bindung.fenster(),
                      [b, e, w = &liste](const QString& text) {
-                         b->uebernimmt = e;
-                         e->tippeInListenfeld(text.toStdString());
-                         b->uebernimmt = nullptr;
-                         zeigeListIndex(*e, *w);
-                         b->nachAktion();
+                         b->fuehreAus([b, e, w, &text](Form1& /*form*/) {
+                             {
+                                 const Bindung::Uebernahme uebernahme(*b, *e);
+                                 e->tippeInListenfeld(text.toStdString());
+                             }
+                             zeigeListIndex(*e, *w);
+                         });
                      });
 }
 
@@ -70,7 +70,7 @@ void zeigeEintraege(const Steuerelement& element, Liste& liste) {
     zeigeListIndex(element, liste);
 }
 
-void zeigeListe(const Steuerelement& element, Liste& liste, Eigenschaft eigenschaft) {
+void zeigeListe(Bindung& bindung, const Steuerelement& element, Liste& liste, Eigenschaft eigenschaft) {
     switch (eigenschaft) {
         case Eigenschaft::Text:
         case Eigenschaft::SelStart: {
@@ -83,8 +83,9 @@ void zeigeListe(const Steuerelement& element, Liste& liste, Eigenschaft eigensch
             zeigeEintraege(element, liste);
             // An entry added that fits at the list's font changes nothing: a set-up adding one entry at a time
             // measures each once.
-            if (!angehaengt || !passtInZeile({liste.itemText(liste.count() - 1)}, liste.font(), liste.feldbreite()))
-                passeEin(liste, schrift(element.gestalt().schrift));
+            if (!angehaengt ||
+                !bindung.breiten().passtInZeile({liste.itemText(liste.count() - 1)}, liste.font(), liste.feldbreite()))
+                passeEin(liste, bindung.schrift(element.gestalt().schrift), bindung.breiten());
             break;
         }
         case Eigenschaft::ListIndex: zeigeListIndex(element, liste); break;

@@ -16,6 +16,6 @@ void richteListeEin(Bindung& bindung, Steuerelement& element, Liste& liste);
 void zeigeEintraege(const Steuerelement& element, Liste& liste);
 
 // Shows a changed property of a list; a new entry that does not fit refits the list's font.
-void zeigeListe(const Steuerelement& element, Liste& liste, Eigenschaft eigenschaft);
+void zeigeListe(Bindung& bindung, const Steuerelement& element, Liste& liste, Eigenschaft eigenschaft);
 
 }  // namespace orva

@@ -16,12 +16,19 @@
 
 namespace orva {
 
+namespace {
+
+// Squares a line high for the title bar's icon and its buttons (minimise, close, the window manager's others), with
+// the room between them.
+constexpr int TitelleistenFelder = 6;
+
+}  // namespace
+
 int titelleistenbreite(const QString& titel) {
     QFont schrift = QFontDatabase::systemFont(QFontDatabase::TitleFont);
     schrift.setBold(true);
     const QFontMetrics masse(schrift);
-    // Room for the bar's icon and its buttons, each about a line high and square.
-    return masse.horizontalAdvance(titel) + 6 * masse.height();
+    return masse.horizontalAdvance(titel) + TitelleistenFelder * masse.height();
 }
 
 void QtMeldungen::MsgBox(std::string_view prompt, std::string_view titel) {

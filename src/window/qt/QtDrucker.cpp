@@ -12,6 +12,7 @@
 #include <QPrinterInfo>
 #include <QString>
 
+#include "orva/Programm.h"
 #include "window/qt/Druckeinstieg.h"
 #include "window/qt/QtText.h"
 
@@ -65,7 +66,7 @@ bool QtDrucker::Dokumentende() {
     if (!cupsGeladen()) return false;
 
     QPrinter printer(ziel, QPrinter::HighResolution);
-    printer.setDocName(QStringLiteral("ORVA"));
+    printer.setDocName(qs(programm::Produkt));
     QPainter painter;
     if (!painter.begin(&printer)) return false;
     const QFont druckerschrift = painter.font();

@@ -32,6 +32,29 @@ void zeigeWert(const Steuerelement& option, QRadioButton& knopf) {
     }
 }
 
+void zeigeCaption(Bindung& bindung, const Steuerelement& element, QWidget& w) {
+    if (auto* label = qobject_cast<Beschriftung*>(&w)) {
+        label->zeigeText(qs(element.Caption()));
+        if (bindung.form().ZeigtErgebnis(element)) bindung.ergebnisGeschrieben();
+    } else if (auto* rahmen = qobject_cast<QGroupBox*>(&w)) {
+        rahmen->setTitle(qs(element.Caption()));
+        passeEin(*rahmen, bindung.schrift(element.gestalt().schrift), bindung.breiten());
+    } else if (auto* knopf = qobject_cast<QAbstractButton*>(&w)) {
+        knopf->setText(qs(element.Caption()));
+        passeEin(*knopf, bindung.schrift(element.gestalt().schrift), bindung.breiten());
+    }
+}
+
+// The text and the caret of a text field or of a list's field.
+void zeigeText(Bindung& bindung, const Steuerelement& element, QWidget& w, Eigenschaft eigenschaft) {
+    if (auto* feld = qobject_cast<QLineEdit*>(&w)) {
+        if (feld->text() != qs(element.Text())) feld->setText(qs(element.Text()));
+        feld->setCursorPosition(zeichenZuIndex(feld->text(), element.SelStart()));
+    } else if (auto* liste = qobject_cast<Liste*>(&w)) {
+        zeigeListe(bindung, element, *liste, eigenschaft);
+    }
+}
+
 }  // namespace
 
 QtFenster::QtFenster(Form1& form)
@@ -44,10 +67,10 @@ QtFenster::QtFenster(Form1& form)
     form.setzeBeobachter([this](Steuerelement& element, Eigenschaft eigenschaft) { zeige(element, eigenschaft); });
 }
 
-QtFenster::~QtFenster() { bindung_.form.setzeBeobachter(nullptr); }
+QtFenster::~QtFenster() { bindung_.form().setzeBeobachter(nullptr); }
 
 void QtFenster::zeige(Steuerelement& element, Eigenschaft eigenschaft) {
-    if (&element == bindung_.uebernimmt) return;
+    if (bindung_.uebernimmt(element)) return;
     if (element.typ() == Typ::Fenster) {
         if (eigenschaft == Eigenschaft::Caption) setWindowTitle(qs(element.Caption()));
         return;
@@ -55,30 +78,12 @@ void QtFenster::zeige(Steuerelement& element, Eigenschaft eigenschaft) {
     QWidget* w = widget(element);
     if (!w) return;
     const QSignalBlocker sperre(w);
-    auto* liste = dynamic_cast<Liste*>(w);
+    auto* liste = qobject_cast<Liste*>(w);
     const OhneAbwahl still(liste ? static_cast<QObject*>(liste->lineEdit()) : w);
     switch (eigenschaft) {
-        case Eigenschaft::Caption:
-            if (auto* label = dynamic_cast<Beschriftung*>(w)) {
-                label->zeigeText(qs(element.Caption()));
-                if (bindung_.form.ZeigtErgebnis(element)) bindung_.ergebnisNeu = true;
-            } else if (auto* rahmen = qobject_cast<QGroupBox*>(w)) {
-                rahmen->setTitle(qs(element.Caption()));
-                passeEin(*rahmen, schrift(element.gestalt().schrift));
-            } else if (auto* knopf = qobject_cast<QAbstractButton*>(w)) {
-                knopf->setText(qs(element.Caption()));
-                passeEin(*knopf, schrift(element.gestalt().schrift));
-            }
-            break;
+        case Eigenschaft::Caption: zeigeCaption(bindung_, element, *w); break;
         case Eigenschaft::Text:
-        case Eigenschaft::SelStart:
-            if (auto* feld = qobject_cast<QLineEdit*>(w)) {
-                if (feld->text() != qs(element.Text())) feld->setText(qs(element.Text()));
-                feld->setCursorPosition(zeichenZuIndex(feld->text(), element.SelStart()));
-            } else if (liste) {
-                zeigeListe(element, *liste, eigenschaft);
-            }
-            break;
+        case Eigenschaft::SelStart: zeigeText(bindung_, element, *w, eigenschaft); break;
         case Eigenschaft::Visible:
             w->setVisible(element.Visible());
             fokus_.setzeFokusregeln();
@@ -96,27 +101,27 @@ void QtFenster::zeige(Steuerelement& element, Eigenschaft eigenschaft) {
         case Eigenschaft::ToolTipText: w->setToolTip(qs(element.ToolTipText())); break;
         case Eigenschaft::Eintraege:
         case Eigenschaft::ListIndex:
-            if (liste) zeigeListe(element, *liste, eigenschaft);
+            if (liste) zeigeListe(bindung_, element, *liste, eigenschaft);
             break;
     }
 }
 
 void QtFenster::showEvent(QShowEvent* ereignis) {
     QWidget::showEvent(ereignis);
-    Form1& form = bindung_.form;
-    if (form.Gezeigt()) return;
-    form.Zeigen();
-    // The widget takes the model's first focus.
-    if (Steuerelement* erster = form.ErsterFokus()) widget(*erster)->setFocus(Qt::OtherFocusReason);
-    // The first focus is the keyboard's: its ring is drawn from the start, not only after the first Tab.
-    setAttribute(Qt::WA_KeyboardFocusChange);
-    // Without a window manager nobody else gives the window the keyboard.
-    activateWindow();
-    bindung_.nachAktion();
+    if (bindung_.form().Gezeigt()) return;
+    bindung_.fuehreAus([this](Form1& form) {
+        form.Zeigen();
+        // The widget takes the model's first focus.
+        if (Steuerelement* erster = form.ErsterFokus()) widget(*erster)->setFocus(Qt::OtherFocusReason);
+        // The first focus is the keyboard's: its ring is drawn from the start, not only after the first Tab.
+        setAttribute(Qt::WA_KeyboardFocusChange);
+        // Without a window manager nobody else gives the window the keyboard.
+        activateWindow();
+    });
 }
 
 void QtFenster::closeEvent(QCloseEvent* ereignis) {
-    bindung_.form.Schliessen();
+    bindung_.form().Schliessen();
     ereignis->accept();
 }
 

@@ -16,6 +16,9 @@ namespace orva {
 // model shows at once; the widgets' own signals are blocked meanwhile, so nothing re-enters the model.
 // The model's geometry stays; what the binding adapts is how texts are drawn into it.
 class QtFenster : public QWidget, public MitLesefolge {
+    Q_OBJECT
+    Q_INTERFACES(orva::MitLesefolge)
+
 public:
     // Builds the window's widgets from the model as it stands; loading the model (Form_Load) and showing the
     // window are the caller's next steps. The first show gives the model its first focus.

@@ -12,8 +12,6 @@
 #include <QStyleOptionComboBox>
 #include <QStylePainter>
 #include <algorithm>
-#include <map>
-#include <string>
 
 #include "window/qt/Einpassen.h"
 #include "window/qt/QtText.h"
@@ -23,29 +21,37 @@ namespace orva {
 
 namespace {
 
+// The arrow's button is painted over inside the style's frame around it, which stays.
+constexpr int PfeilknopfRand = 2;
+// Half the arrow's width at least, in pixels: still a triangle on the smallest button.
+constexpr double KleinsterPfeil = 2.0;
+// A line edit keeps this many pixels free on either side of its text.
+constexpr int ZeilenfeldRand = 2;
+// A frame's etched line: the dark stroke, and the light one this far below and to the right of it.
+constexpr int Ritzversatz = 1;
+
+}  // namespace
+
 // The families asked for a layout's font, those installed only: for a family that is not, the font system sorts
 // all fonts by likeness to it, once for each style asked for. Neither of the layout's two fonts ships with Debian;
 // Liberation Sans, drawn to Arial's metrics, stands in for both, DejaVu Sans after it.
-QStringList familien(const std::string& name) {
-    static std::map<std::string, QStringList, std::less<>> bekannt;
-    if (auto gefunden = bekannt.find(name); gefunden != bekannt.end()) return gefunden->second;
+QStringList Schriftwahl::familien(const std::string& name) {
+    if (auto gefunden = bekannt_.find(name); gefunden != bekannt_.end()) return gefunden->second;
     QStringList gewuenscht{qs(name)};
     if (name == "MS Sans Serif" || name == "Arial")
         gewuenscht << "Liberation Sans"
                    << "DejaVu Sans";
     // Asked once: the list is built afresh for every call.
-    static const QStringList installiert = QFontDatabase::families();
+    if (!installiert_) installiert_ = QFontDatabase::families();
     QStringList familien;
     for (const QString& familie : gewuenscht)
-        if (installiert.contains(familie, Qt::CaseInsensitive)) familien << familie;
+        if (installiert_->contains(familie, Qt::CaseInsensitive)) familien << familie;
     // Where none is installed the font system chooses, as it would for the names themselves.
     if (familien.isEmpty()) familien = gewuenscht;
-    return bekannt.emplace(name, familien).first->second;
+    return bekannt_.emplace(name, familien).first->second;
 }
 
-}  // namespace
-
-QFont schrift(const Schrift& s) {
+QFont Schriftwahl::schrift(const Schrift& s) {
     QFont f;
     f.setFamilies(familien(s.name));
     f.setPointSizeF(s.groesse);
@@ -69,14 +75,15 @@ void Liste::paintEvent(QPaintEvent* ereignis) {
     QComboBox::paintEvent(ereignis);
     QStyleOptionComboBox art;
     initStyleOption(&art);
-    const QRect knopf =
-        style()->subControlRect(QStyle::CC_ComboBox, &art, QStyle::SC_ComboBoxArrow, this).adjusted(2, 2, -2, -2);
+    const QRect knopf = style()
+                            ->subControlRect(QStyle::CC_ComboBox, &art, QStyle::SC_ComboBoxArrow, this)
+                            .adjusted(PfeilknopfRand, PfeilknopfRand, -PfeilknopfRand, -PfeilknopfRand);
     if (knopf.isEmpty()) return;
     QPainter maler(this);
     maler.fillRect(knopf, palette().color(QPalette::Button));
     // A triangle half as wide as the button, pointing down.
     const QPointF mitte = QRectF(knopf).center();
-    const double halb = std::max(2.0, std::min(knopf.width(), knopf.height()) / 4.0);
+    const double halb = std::max(KleinsterPfeil, std::min(knopf.width(), knopf.height()) / 4.0);
     const QPointF ecken[] = {{mitte.x() - halb, mitte.y() - halb / 2},
                              {mitte.x() + halb, mitte.y() - halb / 2},
                              {mitte.x(), mitte.y() + halb / 2}};
@@ -91,8 +98,7 @@ int Liste::feldbreite() const {
     art.initFrom(this);
     art.editable = true;
     const QRect feld = style()->subControlRect(QStyle::CC_ComboBox, &art, QStyle::SC_ComboBoxEditField, this);
-    // A line edit keeps two pixels free on either side of its text.
-    return feld.width() - 4;
+    return feld.width() - 2 * ZeilenfeldRand;
 }
 
 // The style's circle is taller than the button the layout gives; it is drawn no taller than the button, or its
@@ -120,21 +126,22 @@ void Option::paintEvent(QPaintEvent* /*ereignis*/) {
 void Rahmen::paintEvent(QPaintEvent* /*ereignis*/) {
     QPainter maler(this);
     const QFontMetrics masse(font());
-    const QRect linie = rect().adjusted(0, masse.height() / 2, -2, -2);
+    // A rectangle's outline takes a pixel beyond its right and bottom edge, the light stroke lies further out.
+    const QRect linie = rect().adjusted(0, masse.height() / 2, -1 - Ritzversatz, -1 - Ritzversatz);
     maler.setPen(palette().color(QPalette::Mid));
     maler.drawRect(linie);
     maler.setPen(palette().color(QPalette::Light));
-    maler.drawRect(linie.translated(1, 1));
+    maler.drawRect(linie.translated(Ritzversatz, Ritzversatz));
     if (title().isEmpty()) return;
-    const QRect titel(titelRand, 0, masse.horizontalAdvance(title()) + 4, masse.height());
+    const QRect titel(TitelRand, 0, masse.horizontalAdvance(title()) + 2 * TitelLuft, masse.height());
     maler.fillRect(titel, palette().window());
     maler.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
     maler.drawText(titel, Qt::AlignCenter | Qt::TextSingleLine, title());
 }
 
-void passeEin(QWidget& w, const QFont& grundschrift) {
-    if (auto* rahmen = dynamic_cast<Rahmen*>(&w)) {
-        passeSchriftEin(*rahmen, grundschrift, {rahmen->title()}, rahmen->titelbreite());
+void passeEin(QWidget& w, const QFont& grundschrift, Textbreiten& breiten) {
+    if (auto* rahmen = qobject_cast<Rahmen*>(&w)) {
+        passeSchriftEin(*rahmen, grundschrift, {rahmen->title()}, rahmen->titelbreite(), breiten);
     } else if (auto* knopf = qobject_cast<QAbstractButton*>(&w)) {
         QStyleOptionButton art;
         art.initFrom(knopf);
@@ -142,11 +149,11 @@ void passeEin(QWidget& w, const QFont& grundschrift) {
         const QStyle::SubElement inhalt =
             qobject_cast<QRadioButton*>(knopf) ? QStyle::SE_RadioButtonContents : QStyle::SE_PushButtonContents;
         passeSchriftEin(*knopf, grundschrift, {knopf->text()},
-                        knopf->style()->subElementRect(inhalt, &art, knopf).width());
-    } else if (auto* liste = dynamic_cast<Liste*>(&w)) {
+                        knopf->style()->subElementRect(inhalt, &art, knopf).width(), breiten);
+    } else if (auto* liste = qobject_cast<Liste*>(&w)) {
         QStringList eintraege;
         for (int i = 0; i < liste->count(); ++i) eintraege << liste->itemText(i);
-        passeSchriftEin(*liste, grundschrift, eintraege, liste->feldbreite());
+        passeSchriftEin(*liste, grundschrift, eintraege, liste->feldbreite(), breiten);
     }
 }
 

@@ -6,17 +6,35 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QRadioButton>
+#include <QStringList>
+#include <map>
+#include <optional>
+#include <string>
 
 #include "window/Steuerelement.h"
 #include "window/qt/Zugang.h"
 
 namespace orva {
 
-// The font a layout row asks for, with stand-ins where the system lacks it.
-QFont schrift(const Schrift& s);
+class Textbreiten;
+
+// The fonts a window's layout rows ask for, with stand-ins where the system lacks them; the families found for each
+// of the layout's few font names are kept for the window's life.
+class Schriftwahl {
+public:
+    QFont schrift(const Schrift& s);
+
+private:
+    QStringList familien(const std::string& name);
+
+    std::map<std::string, QStringList, std::less<>> bekannt_;
+    std::optional<QStringList> installiert_;
+};
 
 // A drop-down list whose popup takes the list's colours and font when it opens, not at start-up.
 class Liste : public QComboBox {
+    Q_OBJECT
+
 public:
     using QComboBox::QComboBox;
     void showPopup() override;
@@ -32,6 +50,8 @@ protected:
 
 // The whole rectangle the layout gives an option button takes its click, not only its circle and text.
 class Option : public QRadioButton {
+    Q_OBJECT
+
 public:
     using QRadioButton::QRadioButton;
 
@@ -43,20 +63,26 @@ protected:
 // A frame is drawn as an etched line through the middle of the caption, which stands on the
 // top left and cuts the line. Children are placed from the frame's own top left corner.
 class Rahmen : public QGroupBox, public MitLesefolge {
+    Q_OBJECT
+    Q_INTERFACES(orva::MitLesefolge)
+
 public:
     using QGroupBox::QGroupBox;
 
     // The room for the caption on the line.
-    int titelbreite() const { return width() - 2 * titelRand - 4; }
+    int titelbreite() const { return width() - 2 * TitelRand - 2 * TitelLuft; }
 
 protected:
     void paintEvent(QPaintEvent* ereignis) override;
 
 private:
-    static constexpr int titelRand = 6;
+    // The caption stands this far in from the frame's left edge, as the frames of the layout's toolkit drew it.
+    static constexpr int TitelRand = 6;
+    // Room on either side of the caption, where the line stops short of its text.
+    static constexpr int TitelLuft = 2;
 };
 
 // Shrinks the font of a button, option button, frame or list from `grundschrift` until its texts fit.
-void passeEin(QWidget& w, const QFont& grundschrift);
+void passeEin(QWidget& w, const QFont& grundschrift, Textbreiten& breiten);
 
 }  // namespace orva

@@ -9,7 +9,6 @@
 #include <QHelpEvent>
 #include <QToolTip>
 #include <algorithm>
-#include <utility>
 
 #include "window/qt/Ansage.h"
 #include "window/qt/Einpassen.h"
@@ -130,11 +129,15 @@ private:
     Ansage& ansage() const { return *static_cast<Ansage*>(object()); }
 };
 
-const QObject* stilleAbwahl = nullptr;
+// The field itself counts the OhneAbwahl that keep it quiet, in this property.
+constexpr const char* StilleAbwahl = "orvaOhneAbwahl";
+
+int stilleAbwahl(const QObject* feld) { return feld->property(StilleAbwahl).toInt(); }
 
 void melde(QAccessibleEvent* ereignis);
 
-// On to the platform, which takes the events while no handler is installed.
+// On to the platform. Qt hands an event to it only while no handler is installed, and has no public call to pass one
+// on: the handler steps aside for the event.
 void weiter(QAccessibleEvent* ereignis) {
     QAccessible::installUpdateHandler(nullptr);
     QAccessible::updateAccessibility(ereignis);
@@ -145,13 +148,14 @@ void weiter(QAccessibleEvent* ereignis) {
 // user did not do.
 void melde(QAccessibleEvent* ereignis) {
     const auto* feld = qobject_cast<QWidget*>(ereignis->object());
-    if (feld && ereignis->type() == QAccessible::TextCaretMoved && (feld == stilleAbwahl || !feld->hasFocus())) return;
+    const bool still = feld && stilleAbwahl(feld) > 0;
+    if (feld && ereignis->type() == QAccessible::TextCaretMoved && (still || !feld->hasFocus())) return;
     if (feld && ereignis->type() == QAccessible::TextSelectionChanged) {
         const auto* auswahl = static_cast<QAccessibleTextSelectionEvent*>(ereignis);
-        if (auswahl->selectionStart() == auswahl->selectionEnd() && (feld == stilleAbwahl || !feld->hasFocus())) return;
+        if (auswahl->selectionStart() == auswahl->selectionEnd() && (still || !feld->hasFocus())) return;
     }
     // A list's entry replacing the text of its field is news of the new entry, not of the old one deleted.
-    if (feld && feld == stilleAbwahl && ereignis->type() == QAccessible::TextUpdated) {
+    if (still && ereignis->type() == QAccessible::TextUpdated) {
         const auto* neu = static_cast<QAccessibleTextUpdateEvent*>(ereignis);
         QAccessibleTextInsertEvent eingefuegt(ereignis->object(), neu->changePosition(), neu->textInserted());
         weiter(&eingefuegt);
@@ -161,37 +165,38 @@ void melde(QAccessibleEvent* ereignis) {
 }
 
 QAccessibleInterface* zugang(const QString& /*klasse*/, QObject* objekt) {
-    if (auto* ansage = dynamic_cast<Ansage*>(objekt)) return new AnsageZugang(ansage);
-    if (auto* leiste = dynamic_cast<Ansageleiste*>(objekt)) return new LeisteZugang(leiste);
+    if (auto* ansage = qobject_cast<Ansage*>(objekt)) return new AnsageZugang(ansage);
+    if (auto* leiste = qobject_cast<Ansageleiste*>(objekt)) return new LeisteZugang(leiste);
     auto* w = qobject_cast<QWidget*>(objekt);
     if (!w) return nullptr;
-    if (auto* label = dynamic_cast<Beschriftung*>(w)) return new BeschriftungZugang(label);
-    if (auto* folge = dynamic_cast<MitLesefolge*>(w))
+    if (auto* label = qobject_cast<Beschriftung*>(w)) return new BeschriftungZugang(label);
+    if (auto* folge = qobject_cast<MitLesefolge*>(w))
         return new LesefolgeZugang(w, w->isWindow() ? QAccessible::Window : QAccessible::Grouping, *folge);
     return nullptr;
 }
 
-class EigenerTip : public QObject {
-protected:
-    bool eventFilter(QObject* objekt, QEvent* ereignis) override {
-        if (ereignis->type() != QEvent::ToolTip || !static_cast<QWidget*>(objekt)->toolTip().isEmpty()) return false;
-        QToolTip::hideText();
-        // Accepted, the request goes no further up.
-        ereignis->accept();
-        return true;
-    }
-};
-
 }  // namespace
 
-OhneAbwahl::OhneAbwahl(const QObject* feld) : vorher_(std::exchange(stilleAbwahl, feld)) {}
-
-OhneAbwahl::~OhneAbwahl() { stilleAbwahl = vorher_; }
-
-void nurEigenerTip(QWidget& widget) {
-    static EigenerTip filter;
-    widget.installEventFilter(&filter);
+OhneAbwahl::OhneAbwahl(QObject* feld) : feld_(feld) {
+    if (feld_) feld_->setProperty(StilleAbwahl, stilleAbwahl(feld_) + 1);
 }
+
+OhneAbwahl::~OhneAbwahl() {
+    if (!feld_) return;
+    const int uebrig = stilleAbwahl(feld_) - 1;
+    // The last one gone, the field carries no trace of it.
+    feld_->setProperty(StilleAbwahl, uebrig > 0 ? QVariant(uebrig) : QVariant());
+}
+
+bool EigenerTip::eventFilter(QObject* objekt, QEvent* ereignis) {
+    if (ereignis->type() != QEvent::ToolTip || !static_cast<QWidget*>(objekt)->toolTip().isEmpty()) return false;
+    QToolTip::hideText();
+    // Accepted, the request goes no further up.
+    ereignis->accept();
+    return true;
+}
+
+void nurEigenerTip(QWidget& widget) { widget.installEventFilter(new EigenerTip(&widget)); }
 
 void richteZugangEin() {
     static const bool eingerichtet = [] {

@@ -24,17 +24,31 @@ void richteZugangEin();
 // A field that loses its selection with the focus tells them nothing either.
 class OhneAbwahl {
 public:
-    explicit OhneAbwahl(const QObject* feld);
+    explicit OhneAbwahl(QObject* feld);
     ~OhneAbwahl();
     OhneAbwahl(const OhneAbwahl&) = delete;
     OhneAbwahl& operator=(const OhneAbwahl&) = delete;
 
 private:
-    const QObject* vorher_;
+    QObject* feld_;
 };
 
 // The widget shows its own tool tip or none: Qt would hand a request it does not answer on to its parent, and an
 // option button would show its frame's tip.
 void nurEigenerTip(QWidget& widget);
 
+// The event filter of nurEigenerTip, a child of the widget it serves.
+class EigenerTip : public QObject {
+    Q_OBJECT
+
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override;
+};
+
 }  // namespace orva
+
+// Lets qobject_cast find the reading order of a window or frame.
+Q_DECLARE_INTERFACE(orva::MitLesefolge, "invalid.orva.MitLesefolge")
