@@ -164,6 +164,9 @@ void melde(QAccessibleEvent* ereignis) {
     weiter(ereignis);
 }
 
+// By the object's type, not the class name Qt asks with: Qt asks for the object's own class first (ours, by name, since
+// they have Q_OBJECT), then for each base class up to QObject, and takes the first answer; for a class of ours without
+// an interface of its own, the answer for its Qt base class is Qt's.
 QAccessibleInterface* zugang(const QString& /*klasse*/, QObject* objekt) {
     if (auto* ansage = qobject_cast<Ansage*>(objekt)) return new AnsageZugang(ansage);
     if (auto* leiste = qobject_cast<Ansageleiste*>(objekt)) return new LeisteZugang(leiste);
