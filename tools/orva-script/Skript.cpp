@@ -140,7 +140,11 @@ Anzeige ausrichtung(const Steuerelement& e) {
 Anzeige backColor(const Steuerelement& e) {
     if (!e.gestalt().backColor) return "Default";
     const Farbe& f = *e.gestalt().backColor;
-    return "\"" + std::to_string(f.rot) + ' ' + std::to_string(f.gruen) + ' ' + std::to_string(f.blau) + '"';
+    // Appended piece by piece: g++ 12 at -O3 warns falsely (-Wrestrict) about "\"" + std::to_string(...).
+    std::string text(1, '"');
+    for (int teil : {f.rot, f.gruen, f.blau}) text += std::to_string(teil) + ' ';
+    text.back() = '"';
+    return text;
 }
 
 Anzeige gestaltText(const Steuerelement& e);
