@@ -180,7 +180,8 @@ QAccessibleInterface* zugang(const QString& /*klasse*/, QObject* objekt) {
 
 }  // namespace
 
-OhneAbwahl::OhneAbwahl(QObject* feld) : feld_(feld) {
+// Without a screen reader Qt hands no handler any news: nothing to keep quiet, and nothing to spend on it.
+OhneAbwahl::OhneAbwahl(QObject* feld) : feld_(QAccessible::isActive() ? feld : nullptr) {
     if (feld_) feld_->setProperty(StilleAbwahl, stilleAbwahl(feld_) + 1);
 }
 
