@@ -3,6 +3,8 @@
 
 // What a screen reader finds: names, descriptions, the reading order and the whole result.
 #include <QAccessible>
+#include <QComboBox>
+#include <QLineEdit>
 #include "Testfenster.h"
 #include "window/qt/Einpassen.h"
 
@@ -70,6 +72,71 @@ TEST_F(Zugang, BildschirmleserFindenFensterReihenfolgeUndErgebnis) {
     EXPECT_EQ(anzeige->text(QAccessible::Description), "Ergebnis");
     ASSERT_NE(anzeige->textInterface(), nullptr);
     EXPECT_EQ(anzeige->textInterface()->text(0, anzeige->textInterface()->characterCount()), ergebnis);
+}
+
+// What a screen reader asks of a focused field: the line at the caret (also at the character before the end, where
+// Orca asks), the word and the character, each whole.
+void erwarteGanzeZeile(QAccessibleTextInterface* text, const QString& ganz) {
+    ASSERT_NE(text, nullptr);
+    ASSERT_EQ(text->characterCount(), ganz.size());
+    for (int stelle = 0; stelle <= ganz.size(); ++stelle) {
+        int anfang = -1;
+        int ende = -1;
+        EXPECT_EQ(text->textAtOffset(stelle, QAccessible::LineBoundary, &anfang, &ende), ganz) << stelle;
+        EXPECT_EQ(anfang, 0) << stelle;
+        EXPECT_EQ(ende, ganz.size()) << stelle;
+    }
+    // Orca reads a line as the runs of its text attributes put together: each run holds its offset, the last one
+    // reaches the end.
+    for (int stelle = 0; stelle < ganz.size(); ++stelle) {
+        int anfang = -1;
+        int ende = -1;
+        text->attributes(stelle, &anfang, &ende);
+        EXPECT_LE(anfang, stelle) << stelle;
+        EXPECT_GT(ende, stelle) << stelle;
+        EXPECT_LE(ende, ganz.size()) << stelle;
+    }
+}
+
+TEST_F(Zugang, EinGetippterWertWirdGanzGelesen) {
+    auto* feld = w<QLineEdit>(form_.Text1);
+    feld->setFocus();
+    for (const char* wert : {"12,5", "2024", "1", "0,001"}) {
+        feld->selectAll();
+        QTest::keyClicks(feld, wert);
+        ASSERT_EQ(feldText(), wert);
+        QAccessibleInterface* zugang = QAccessible::queryAccessibleInterface(feld);
+        ASSERT_NE(zugang, nullptr);
+        erwarteGanzeZeile(zugang->textInterface(), wert);
+    }
+    QAccessibleTextInterface* text = QAccessible::queryAccessibleInterface(feld)->textInterface();
+    feld->selectAll();
+    QTest::keyClicks(feld, "12,5");
+    int anfang = -1;
+    int ende = -1;
+    // A German number is one word, its comma inside.
+    EXPECT_EQ(text->textAtOffset(0, QAccessible::WordBoundary, &anfang, &ende), "12,5");
+    EXPECT_EQ(text->textAtOffset(3, QAccessible::CharBoundary, &anfang, &ende), "5");
+    EXPECT_EQ(anfang, 3);
+    EXPECT_EQ(ende, 4);
+    EXPECT_EQ(text->textAtOffset(2, QAccessible::CharBoundary, &anfang, &ende), ",");
+}
+
+TEST_F(Zugang, DieEinheitGehoertZumWert) {
+    // The field's unit is said with it: the symbol beside it, not a control of its own.
+    const QString einheit = w<QLabel>(form_.Label3)->text();
+    ASSERT_FALSE(einheit.isEmpty());
+    QAccessibleInterface* feld = QAccessible::queryAccessibleInterface(w(form_.Text1));
+    EXPECT_TRUE(feld->text(QAccessible::Description).startsWith(einheit))
+        << feld->text(QAccessible::Description).toStdString();
+}
+
+TEST_F(Zugang, DieFelderDerListenWerdenGanzGelesen) {
+    for (Steuerelement* liste : {&form_.Combo1, &form_.Combo2, &form_.Combo3}) {
+        auto* feld = w<QComboBox>(*liste)->lineEdit();
+        ASSERT_NE(feld, nullptr) << liste->Name();
+        erwarteGanzeZeile(QAccessible::queryAccessibleInterface(feld)->textInterface(), feld->text());
+    }
 }
 
 }  // namespace

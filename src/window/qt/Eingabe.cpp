@@ -38,6 +38,8 @@ std::vector<int> zeichenCodes(const QKeyEvent& taste) {
 Texteingabe::Texteingabe(Bindung& bindung, Steuerelement& textfeld, QLineEdit& feld)
     : QObject(&feld), bindung_(bindung), textfeld_(textfeld), feld_(feld) {
     feld.installEventFilter(this);
+    // The unit beside the value is said with it.
+    new Feldbeschreibung(feld, [&bindung] { return qs(bindung.form().Label3.Caption()); });
     // Edits without a character (Delete, a paste from the context menu, dropped text) and caret
     // moves reach the model silently.
     connect(&feld, &QLineEdit::textEdited, this, [this] { uebernimm(); });

@@ -7,6 +7,9 @@
 #include <QAccessibleWidget>
 #include <QGroupBox>
 #include <QHelpEvent>
+#include <QLineEdit>
+#include <QPointer>
+#include <QRadioButton>
 #include <QToolTip>
 #include <algorithm>
 
@@ -80,13 +83,139 @@ public:
     QRect characterRect(int /*offset*/) const override { return {}; }
     int offsetAtPoint(const QPoint& /*punkt*/) const override { return -1; }
     void scrollToSubstring(int /*anfang*/, int /*ende*/) override {}
-    QString attributes(int offset, int* anfang, int* ende) const override {
-        *anfang = *ende = offset;
+    // One run without attributes over the whole text: Orca puts what it reads together from the runs.
+    QString attributes(int /*offset*/, int* anfang, int* ende) const override {
+        *anfang = 0;
+        *ende = characterCount();
         return {};
     }
 
 private:
     Beschriftung* label() const { return static_cast<Beschriftung*>(widget()); }
+};
+
+// A text field as Qt presents it, but with its text attributes as one run over the whole text: Qt answers an empty
+// run at every offset, and Orca, which puts the line it speaks together from the runs, dropped the last character
+// ("12," for "12,5", nothing for "1"). After the value it says what the field is described by, e.g. its unit.
+class FeldZugang : public QAccessibleWidget, public QAccessibleTextInterface, public QAccessibleEditableTextInterface {
+public:
+    explicit FeldZugang(QLineEdit* feld) : QAccessibleWidget(feld, QAccessible::EditableText) {}
+
+    QString text(QAccessible::Text art) const override {
+        if (art == QAccessible::Value) return feld()->text();
+        const auto* beschreibung = feld()->findChild<Feldbeschreibung*>(QString(), Qt::FindDirectChildrenOnly);
+        if (art == QAccessible::Description && beschreibung) {
+            const QString tip = QAccessibleWidget::text(art);
+            return tip.isEmpty() ? beschreibung->text() : beschreibung->text() + ". " + tip;
+        }
+        return QAccessibleWidget::text(art);
+    }
+    void setText(QAccessible::Text art, const QString& text) override {
+        if (art == QAccessible::Value) feld()->setText(text);
+    }
+    QAccessible::State state() const override {
+        QAccessible::State zustand = QAccessibleWidget::state();
+        zustand.readOnly = feld()->isReadOnly();
+        zustand.editable = !feld()->isReadOnly();
+        zustand.selectableText = true;
+        return zustand;
+    }
+    void* interface_cast(QAccessible::InterfaceType art) override {
+        if (art == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
+        if (art == QAccessible::EditableTextInterface) return static_cast<QAccessibleEditableTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(art);
+    }
+
+    QString text(int anfang, int ende) const override { return feld()->text().mid(anfang, ende - anfang); }
+    int characterCount() const override { return static_cast<int>(feld()->text().size()); }
+    void selection(int index, int* anfang, int* ende) const override {
+        *anfang = *ende = 0;
+        if (index == 0 && feld()->hasSelectedText()) {
+            *anfang = feld()->selectionStart();
+            *ende = feld()->selectionEnd();
+        }
+    }
+    int selectionCount() const override { return feld()->hasSelectedText() ? 1 : 0; }
+    void addSelection(int anfang, int ende) override { setSelection(0, anfang, ende); }
+    void removeSelection(int /*index*/) override { feld()->deselect(); }
+    void setSelection(int /*index*/, int anfang, int ende) override { feld()->setSelection(anfang, ende - anfang); }
+    int cursorPosition() const override { return feld()->cursorPosition(); }
+    void setCursorPosition(int position) override { feld()->setCursorPosition(position); }
+    QRect characterRect(int offset) const override;
+    int offsetAtPoint(const QPoint& punkt) const override {
+        return feld()->cursorPositionAt(feld()->mapFromGlobal(punkt));
+    }
+    void scrollToSubstring(int /*anfang*/, int /*ende*/) override {}
+    QString attributes(int /*offset*/, int* anfang, int* ende) const override {
+        *anfang = 0;
+        *ende = characterCount();
+        return {};
+    }
+
+    void deleteText(int anfang, int ende) override { replaceText(anfang, ende, {}); }
+    void insertText(int offset, const QString& text) override { replaceText(offset, offset, text); }
+    void replaceText(int anfang, int ende, const QString& text) override {
+        feld()->setText(feld()->text().replace(anfang, ende - anfang, text));
+    }
+
+private:
+    QLineEdit* feld() const { return static_cast<QLineEdit*>(widget()); }
+};
+
+// Where a character stands on the screen, measured in the field's font from where its aligned text begins (as
+// long as the text fits, which the layout sees to).
+QRect FeldZugang::characterRect(int offset) const {
+    const QLineEdit* f = feld();
+    if (offset < 0 || offset >= characterCount()) return {};
+    const QFontMetrics masse(f->font());
+    const QString text = f->displayText();
+    const QRect innen = f->contentsRect().marginsRemoved(f->textMargins());
+    int links = innen.left();
+    if (f->alignment() & Qt::AlignRight)
+        links = innen.right() - masse.horizontalAdvance(text);
+    else if (f->alignment() & Qt::AlignHCenter)
+        links = innen.center().x() - masse.horizontalAdvance(text) / 2;
+    const QPoint oben = f->mapToGlobal(QPoint(links + masse.horizontalAdvance(text.left(offset)), innen.top()));
+    return {oben, QSize(masse.horizontalAdvance(text.mid(offset, 1)), innen.height())};
+}
+
+// An option button as Qt presents it, but not labelled by its frame: Qt names no group the buttons are members of,
+// so Orca took each arrow step for a step into the frame and said its caption again.
+class OptionZugang : public QAccessibleWidget {
+public:
+    explicit OptionZugang(QRadioButton* knopf) : QAccessibleWidget(knopf, QAccessible::RadioButton) {}
+
+    QString text(QAccessible::Text art) const override {
+        if (art == QAccessible::Name && widget()->accessibleName().isEmpty()) return knopf()->text();
+        return QAccessibleWidget::text(art);
+    }
+    QAccessible::State state() const override {
+        QAccessible::State zustand = QAccessibleWidget::state();
+        zustand.checkable = true;
+        zustand.checked = knopf()->isChecked();
+        return zustand;
+    }
+    QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(QAccessible::Relation art) const override {
+        auto beziehungen = QAccessibleWidget::relations(art);
+        beziehungen.removeIf([](const auto& beziehung) {
+            return beziehung.second == QAccessible::Label && qobject_cast<QGroupBox*>(beziehung.first->object());
+        });
+        return beziehungen;
+    }
+    QStringList actionNames() const override {
+        QStringList namen = QAccessibleWidget::actionNames();
+        if (knopf()->isEnabled()) namen.prepend(toggleAction());
+        return namen;
+    }
+    void doAction(const QString& aktion) override {
+        if (aktion == toggleAction() || aktion == pressAction())
+            knopf()->click();
+        else
+            QAccessibleWidget::doAction(aktion);
+    }
+
+private:
+    QRadioButton* knopf() const { return static_cast<QRadioButton*>(widget()); }
 };
 
 // The status bar between the window and its announcements, and the notification that speaks them.
@@ -134,6 +263,18 @@ constexpr const char* StilleAbwahl = "orvaOhneAbwahl";
 
 int stilleAbwahl(const QObject* feld) { return feld->property(StilleAbwahl).toInt(); }
 
+// The object screen readers were last told has the focus.
+QPointer<QObject>& gemeldeterFokus() {
+    static QPointer<QObject> fokus;
+    return fokus;
+}
+
+// Whether they were told of the field's focus already: a list's text field shares the focus of its list.
+bool fokusGemeldet(const QWidget& feld) {
+    const QObject* fokus = gemeldeterFokus();
+    return fokus && (fokus == &feld || fokus == feld.parent());
+}
+
 void melde(QAccessibleEvent* ereignis);
 
 // On to the platform. Qt hands an event to it only while no handler is installed, and has no public call to pass one
@@ -147,12 +288,15 @@ void weiter(QAccessibleEvent* ereignis) {
 // Qt's events on their way to the screen readers, without the news of a selection lost or a caret moved that the
 // user did not do.
 void melde(QAccessibleEvent* ereignis) {
+    if (ereignis->type() == QAccessible::Focus) gemeldeterFokus() = ereignis->object();
     const auto* feld = qobject_cast<QWidget*>(ereignis->object());
     const bool still = feld && stilleAbwahl(feld) > 0;
     if (feld && ereignis->type() == QAccessible::TextCaretMoved && (still || !feld->hasFocus())) return;
     if (feld && ereignis->type() == QAccessible::TextSelectionChanged) {
         const auto* auswahl = static_cast<QAccessibleTextSelectionEvent*>(ereignis);
         if (auswahl->selectionStart() == auswahl->selectionEnd() && (still || !feld->hasFocus())) return;
+        // Selected as the focus comes in: the news of the focus says the text and that it is selected, whole.
+        if (!fokusGemeldet(*feld)) return;
     }
     // A list's entry replacing the text of its field is news of the new entry, not of the old one deleted.
     if (still && ereignis->type() == QAccessible::TextUpdated) {
@@ -173,6 +317,8 @@ QAccessibleInterface* zugang(const QString& /*klasse*/, QObject* objekt) {
     auto* w = qobject_cast<QWidget*>(objekt);
     if (!w) return nullptr;
     if (auto* label = qobject_cast<Beschriftung*>(w)) return new BeschriftungZugang(label);
+    if (auto* feld = qobject_cast<QLineEdit*>(w)) return new FeldZugang(feld);
+    if (auto* knopf = qobject_cast<QRadioButton*>(w)) return new OptionZugang(knopf);
     if (auto* folge = qobject_cast<MitLesefolge*>(w))
         return new LesefolgeZugang(w, w->isWindow() ? QAccessible::Window : QAccessible::Grouping, *folge);
     return nullptr;

@@ -4,6 +4,8 @@
 #pragma once
 
 #include <QWidget>
+#include <functional>
+#include <utility>
 #include <vector>
 
 namespace orva {
@@ -36,6 +38,19 @@ private:
 // The widget shows its own tool tip or none: Qt would hand a request it does not answer on to its parent, and an
 // option button would show its frame's tip.
 void nurEigenerTip(QWidget& widget);
+
+// What screen readers say of a text field after its value and before its tool tip, asked anew each time: the unit
+// beside the value field. A child of the field.
+class Feldbeschreibung : public QObject {
+    Q_OBJECT
+
+public:
+    Feldbeschreibung(QWidget& feld, std::function<QString()> text) : QObject(&feld), text_(std::move(text)) {}
+    QString text() const { return text_(); }
+
+private:
+    std::function<QString()> text_;
+};
 
 // The event filter of nurEigenerTip, a child of the widget it serves.
 class EigenerTip : public QObject {
