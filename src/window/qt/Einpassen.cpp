@@ -6,9 +6,11 @@
 #include <QFontMetrics>
 #include <QHash>
 #include <QHelpEvent>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
+#include <QStyleOptionFrame>
 #include <QToolTip>
 #include <algorithm>
 #include <climits>
@@ -20,6 +22,9 @@ namespace {
 
 // No glyph of a legible font is narrower than half a pixel: a longer text cannot fit, and is not measured whole.
 qsizetype hoechstensZeichen(int breite) { return 2 * static_cast<qsizetype>(std::max(breite, 1)); }
+
+// A pixel above and below a field's line of text: at device pixel ratio 2 a glyph's ink reaches into it.
+constexpr int Zeilenluft = 1;
 
 }  // namespace
 
@@ -85,6 +90,25 @@ QString zweiZeilen(const QString& text, const QFontMetrics& masse, int breite) {
         return masse.horizontalAdvance(zweite) <= breite ? erste + '\n' + zweite : QString();
     }
     return {};
+}
+
+void gibSchriftRaum(QLineEdit& feld) {
+    // A style sets its padding when it polishes the field, which would otherwise come later, over this.
+    feld.ensurePolished();
+    QStyleOptionFrame art;
+    art.initFrom(&feld);
+    art.rect = feld.rect();
+    art.lineWidth = feld.hasFrame() ? feld.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &art, &feld) : 0;
+    const int hoehe = feld.style()->subElementRect(QStyle::SE_LineEditContents, &art, &feld).height();
+    auto passt = [hoehe](const QFont& probe) { return QFontMetrics(probe).height() + 2 * Zeilenluft <= hoehe; };
+    if (!passt(feld.font())) {
+        QFont schrift = feld.font();
+        schrift.setPointSizeF(passendeGroesse(schrift, passt));
+        feld.setFont(schrift);
+    }
+    const int frei = std::max(0, (hoehe - feld.fontMetrics().height()) / 2 - Zeilenluft);
+    const QMargins rand = feld.textMargins();
+    feld.setTextMargins(rand.left(), std::min(rand.top(), frei), rand.right(), std::min(rand.bottom(), frei));
 }
 
 bool Textbreiten::passtInZeile(const QStringList& texte, const QFont& schrift, int breite) {

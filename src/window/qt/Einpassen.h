@@ -11,6 +11,7 @@
 #include <functional>
 
 class QFontMetrics;
+class QLineEdit;
 
 namespace orva {
 
@@ -49,6 +50,11 @@ private:
 // Sets the widget's font: `grundschrift`, shrunk until every text fits in one line of `breite` pixels.
 void passeSchriftEin(QWidget& widget, const QFont& grundschrift, const QStringList& texte, int breite,
                      Textbreiten& breiten);
+
+// Gives the field's text its font's whole height: the padding a style sets above and below the text gives way, as
+// much as it must (Adwaita's leaves a field of the layout's height too little room and cuts a comma's tail off, so
+// that "12,5" reads "12.5"), and where even no padding is not enough the font shrinks.
+void gibSchriftRaum(QLineEdit& feld);
 
 // A label that keeps the model's whole text as its text (to select, copy and read out) and fits it into its
 // rectangle: its font shrinks from the model's; one line that still does not fit at the smallest size breaks after a

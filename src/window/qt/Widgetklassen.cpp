@@ -136,7 +136,8 @@ void Rahmen::paintEvent(QPaintEvent* /*ereignis*/) {
     const QRect titel(TitelRand, 0, masse.horizontalAdvance(title()) + 2 * TitelLuft, masse.height());
     maler.fillRect(titel, palette().window());
     maler.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
-    maler.drawText(titel, Qt::AlignCenter | Qt::TextSingleLine, title());
+    // Unclipped: at device pixel ratio 2 a descender reaches a pixel below the font's height.
+    maler.drawText(titel, Qt::AlignCenter | Qt::TextSingleLine | Qt::TextDontClip, title());
 }
 
 void passeEin(QWidget& w, const QFont& grundschrift, Textbreiten& breiten) {
@@ -154,6 +155,9 @@ void passeEin(QWidget& w, const QFont& grundschrift, Textbreiten& breiten) {
         QStringList eintraege;
         for (int i = 0; i < liste->count(); ++i) eintraege << liste->itemText(i);
         passeSchriftEin(*liste, grundschrift, eintraege, liste->feldbreite(), breiten);
+        gibSchriftRaum(*liste->lineEdit());
+    } else if (auto* feld = qobject_cast<QLineEdit*>(&w)) {
+        gibSchriftRaum(*feld);
     }
 }
 

@@ -82,7 +82,8 @@ private:
     static constexpr int TitelLuft = 2;
 };
 
-// Shrinks the font of a button, option button, frame or list from `grundschrift` until its texts fit.
+// Shrinks the font of a button, option button, frame or list from `grundschrift` until its texts fit; a field's or
+// list's text gets its font's whole height.
 void passeEin(QWidget& w, const QFont& grundschrift, Textbreiten& breiten);
 
 }  // namespace orva
