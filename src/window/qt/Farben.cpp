@@ -29,8 +29,8 @@ double leuchtdichte(const QColor& farbe) {
 
 // The text colour, moved towards black or white (whichever lies farther from the background) in small steps until
 // it reaches the least contrast.
-QColor genugAbstand(const QColor& text, const QColor& hintergrund) {
-    if (kontrast(text, hintergrund) >= Mindestkontrast) return text;
+QColor genugAbstand(const QColor& text, const QColor& hintergrund, double mindest = Mindestkontrast) {
+    if (kontrast(text, hintergrund) >= mindest) return text;
     const QColor ziel =
         kontrast(Qt::black, hintergrund) >= kontrast(Qt::white, hintergrund) ? QColor(Qt::black) : QColor(Qt::white);
     const QColor von = text.toRgb();
@@ -39,7 +39,7 @@ QColor genugAbstand(const QColor& text, const QColor& hintergrund) {
         const QColor probe = QColor::fromRgbF(static_cast<float>(von.redF() + t * (ziel.redF() - von.redF())),
                                               static_cast<float>(von.greenF() + t * (ziel.greenF() - von.greenF())),
                                               static_cast<float>(von.blueF() + t * (ziel.blueF() - von.blueF())));
-        if (kontrast(probe, hintergrund) >= Mindestkontrast) return probe;
+        if (kontrast(probe, hintergrund) >= mindest) return probe;
     }
     return ziel;
 }
@@ -52,6 +52,10 @@ double kontrast(const QColor& a, const QColor& b) {
     const double la = leuchtdichte(a);
     const double lb = leuchtdichte(b);
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QColor umriss(const QPalette& farben, QPalette::ColorGroup gruppe) {
+    return genugAbstand(farben.color(gruppe, QPalette::Mid), farben.color(gruppe, QPalette::Window), Umrisskontrast);
 }
 
 QPalette lesbar(QPalette farben) {

@@ -15,6 +15,13 @@ double kontrast(const QColor& a, const QColor& b);
 // The least contrast of normal text against its background that the guidelines accept.
 inline constexpr double Mindestkontrast = 4.5;
 
+// The least contrast of a control's outline (an option's circle, a focus ring) against what surrounds it.
+inline constexpr double Umrisskontrast = 3.0;
+
+// The colour a control's outline is drawn with on the window: the theme's own (its Mid, between the light and dark
+// edges it draws frames with), moved just far enough from the window's colour to reach Umrisskontrast.
+QColor umriss(const QPalette& farben, QPalette::ColorGroup gruppe);
+
 // The text roles of a palette and the background each is drawn on.
 struct Farbpaar {
     QPalette::ColorRole text;

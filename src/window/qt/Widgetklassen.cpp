@@ -14,6 +14,7 @@
 #include <algorithm>
 
 #include "window/qt/Einpassen.h"
+#include "window/qt/Farben.h"
 #include "window/qt/QtText.h"
 #include "window/qt/Zugang.h"
 
@@ -27,6 +28,8 @@ constexpr int PfeilknopfRand = 2;
 constexpr double KleinsterPfeil = 2.0;
 // A line edit keeps this many pixels free on either side of its text.
 constexpr int ZeilenfeldRand = 2;
+// The width of the line an option's circle is drawn again with, in pixels.
+constexpr double Umrissbreite = 1.5;
 // A frame's etched line: the dark stroke, and the light one this far below and to the right of it.
 constexpr int Ritzversatz = 1;
 
@@ -112,6 +115,13 @@ void Option::paintEvent(QPaintEvent* /*ereignis*/) {
     const int seite = std::min({kreis.rect.width(), kreis.rect.height(), height()});
     kreis.rect = QRect(kreis.rect.left(), (height() - seite) / 2, seite, seite);
     maler.drawPrimitive(QStyle::PE_IndicatorRadioButton, kreis);
+    // The style's own circle is pale on many themes' windows: its edge drawn again, visible on the window.
+    maler.setRenderHint(QPainter::Antialiasing);
+    // A pen wider than a pixel: smoothed, a one-pixel circle covers no pixel wholly and lands paler.
+    maler.setPen(QPen(umriss(palette(), isEnabled() ? QPalette::Active : QPalette::Disabled), Umrissbreite));
+    maler.setBrush(Qt::NoBrush);
+    const double halb = Umrissbreite / 2;
+    maler.drawEllipse(QRectF(kreis.rect).adjusted(halb, halb, -halb, -halb));
     QStyleOptionButton beschriftung = art;
     beschriftung.rect = style()->subElementRect(QStyle::SE_RadioButtonContents, &art, this);
     maler.drawControl(QStyle::CE_RadioButtonLabel, beschriftung);
