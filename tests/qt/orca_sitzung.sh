@@ -1,0 +1,223 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The ORVA developers
+# SPDX-License-Identifier: MIT
+# A whole session as a blind German user hears it: Orca, in German, speaks what the real program shows while the
+# keyboard alone drives every control. Every key waits until Orca has finished speaking; the transcript, each key
+# as a line "> KEY" and then each utterance as a line, must be the expected one exactly.
+# Usage: orca_sitzung.sh ORVA EXPECTED [OUTPUT_FOLDER] (where the German locale is generated once, the transcript
+# and a screenshot of a failure go; the current folder by default); with ORVA_ORCA_ERKUNDEN=FILE it leaves
+# everything running for a person to drive
+set -Eeuo pipefail
+orva=$1
+erwartet=$2
+ausgabe=${3:-$PWD}
+for werkzeug in Xvfb openbox xdotool xprop dbus-daemon dbus-send /usr/libexec/at-spi-bus-launcher orca \
+  speech-dispatcher /usr/lib/speech-dispatcher-modules/sd_generic localedef; do
+  command -v "$werkzeug" >/dev/null || { echo "$werkzeug is missing"; exit 77; }
+done
+[ -f /usr/share/i18n/locales/de_DE ] || { echo "the locale sources (package locales) are missing"; exit 77; }
+
+# German as the user has it, from a locale of the test's own: the system need not have generated it.
+sprachen=$ausgabe/locale
+if [ ! -f "$sprachen/de_DE.UTF-8/LC_MESSAGES/SYS_LC_MESSAGES" ]; then
+  mkdir -p "$sprachen"
+  localedef -i de_DE -f UTF-8 "$sprachen/de_DE.UTF-8.neu" 2>/dev/null || [ -f "$sprachen/de_DE.UTF-8.neu/LC_CTYPE" ]
+  rm -rf "$sprachen/de_DE.UTF-8"
+  mv "$sprachen/de_DE.UTF-8.neu" "$sprachen/de_DE.UTF-8"
+fi
+
+arbeit=$(mktemp -d)
+chmod 700 "$arbeit"
+pids=()
+frist_pid=
+# shellcheck disable=SC2034 # read by zeige_was_zu_sehen_war
+fehlgeschlagen=
+trap 'fehlgeschlagen="${BASH_SOURCE[0]##*/} line $LINENO: $BASH_COMMAND"' ERR
+aufraeumen() {
+  local status=$?
+  [ "$status" -eq 0 ] || [ "$status" -eq 77 ] || zeige_was_zu_sehen_war orva_orca_sitzung "$ausgabe" "$arbeit"
+  beende_pids
+  [ -n "${ORVA_ORCA_BEHALTEN:-}" ] || rm -rf "$arbeit"
+}
+trap aufraeumen EXIT
+gesprochen=$arbeit/gesprochen.txt
+: >"$gesprochen"
+scheitern() {
+  echo "FAILED: $*"
+  echo "--- spoken:"; cat "$gesprochen"
+  echo "--- orva:"; grep -v keyEventError "$arbeit/orva.log" 2>/dev/null || true
+  exit 1
+}
+
+# shellcheck source=xvfb_anzeige.sh
+. "$(dirname "$0")/xvfb_anzeige.sh"
+[ -n "${ORVA_ORCA_ERKUNDEN:-}" ] || frist 900
+lade_fakten
+starte_xvfb "$arbeit"
+pids+=("$xvfb_pid")
+mkdir -p "$arbeit/konfig" "$arbeit/speechd/modules" "$arbeit/orca"
+export XDG_RUNTIME_DIR="$arbeit" HOME="$arbeit" XDG_CONFIG_HOME="$arbeit/konfig" CUPS_SERVER="$arbeit/kein-cups"
+export LOCPATH=$sprachen LANG=de_DE.UTF-8 LANGUAGE=''
+unset LC_ALL QT_QPA_PLATFORM QT_SCALE_FACTOR PRINTER LPDEST SPEECHD_ADDRESS
+
+starte_fenstermanager "$arbeit"
+pids+=("$wm_pid")
+
+starte_zugangsbus "$arbeit"
+
+# Speech into a file: one line per utterance, in whatever language Orca asks for.
+cat >"$arbeit/speechd/speechd.conf" <<KONF
+LogDir "$arbeit"
+DefaultModule "textlog"
+AddModule "textlog" "sd_generic" "textlog.conf"
+DefaultLanguage "de"
+AudioOutputMethod "libao"
+KONF
+# The generic module opens a sound device even so: libao's null device, there being no sound card.
+echo "default_driver=null" >"$arbeit/.libao"
+cat >"$arbeit/speechd/modules/textlog.conf" <<KONF
+GenericExecuteSynth "printf '%s\\\\n' \\'\$DATA\\' >>$gesprochen"
+AddVoice "de" "MALE1" "textlog"
+AddVoice "en" "MALE1" "textlog"
+GenericLanguage "de" "de" "utf-8"
+GenericLanguage "en" "en" "utf-8"
+KONF
+mkdir -p "$arbeit/speech-dispatcher"
+speech-dispatcher -s -t 0 -c unix_socket -S "$arbeit/speech-dispatcher/speechd.sock" -C "$arbeit/speechd" \
+  >"$arbeit/speechd.log" 2>&1 &
+pids+=($!)
+
+# The keys Orca names as they are pressed stay unsaid: the next event interrupts them or not, as the machine's load
+# has it. Typed characters are still echoed. Orca's own key is Caps Lock, as on a laptop, so that Shift+Insert
+# pastes.
+cat >"$arbeit/orca/user-settings.conf" <<KONF
+{"general": {"startingProfile": ["Default", "default"]}, "pronunciations": {}, "keybindings": {},
+ "profiles": {"default": {"profile": ["Default", "default"], "enableModifierKeys": false, "enableActionKeys": false,
+                          "enableSpace": false, "enableFunctionKeys": false, "enableNavigationKeys": false,
+                          "orcaModifierKeys": ["Caps_Lock"]}}}
+KONF
+orca -u "$arbeit/orca" >"$arbeit/orca.log" 2>&1 &
+pids+=($!)
+warte_bis 60 test -s "$gesprochen" || scheitern "Orca did not greet"
+
+# What Orca says from here on is the program's.
+gelesen=$(stat -c %s "$gesprochen")
+QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$orva" 2>"$arbeit/orva.log" &
+orva_pid=$!
+pids+=("$orva_pid")
+fenster=$(timeout 20 xdotool search --sync --onlyvisible --name "$(genau "$ORVA_FENSTERTITEL")" | head -n 1) ||
+  scheitern "no window titled $ORVA_FENSTERTITEL"
+xdotool windowactivate --sync "$fenster"
+if [ -n "${ORVA_ORCA_ERKUNDEN:-}" ]; then
+  export -p >"$ORVA_ORCA_ERKUNDEN"
+  echo "export ARBEIT=$arbeit" >>"$ORVA_ORCA_ERKUNDEN"
+  sleep infinity
+fi
+
+# The transcript: each key as "> KEY", then what Orca said of it, one utterance a line.
+mitschrift=$ausgabe/orca_sitzung.txt
+: >"$mitschrift"
+# Copies what Orca has said since the last copy into the transcript.
+schreibe_mit() {
+  local groesse
+  groesse=$(stat -c %s "$gesprochen")
+  # Without the blanks speech-dispatcher leaves around a sentence it split off or a key it echoed.
+  tail -c +$((gelesen + 1)) "$gesprochen" | head -c $((groesse - gelesen)) | sed 's/^ *//; s/ *$//' >>"$mitschrift"
+  gelesen=$groesse
+}
+# Microseconds on the wall clock, and a pause without starting a process: on a busy machine every process started
+# would stretch the pauses.
+jetzt() { local t=$EPOCHREALTIME; echo "${t//[!0-9]/}"; }
+mkfifo "$arbeit/nie"
+exec 9<>"$arbeit/nie"
+pause() { read -rt "$1" -u 9 || true; }
+# warte_auf_stille SIZE: waits until Orca has said something more than SIZE bytes (at most 10 s: a key may say
+# nothing) and then nothing more for a second.
+warte_auf_stille() {
+  local groesse=$1 neu seit frist
+  frist=$(($(jetzt) + 10000000))
+  while neu=$(stat -c %s "$gesprochen") && [ "$neu" -eq "$groesse" ]; do
+    [ "$(jetzt)" -lt "$frist" ] || return 0
+    pause 0.05
+  done
+  groesse=$neu
+  seit=$(jetzt)
+  while [ $(($(jetzt) - seit)) -lt 1000000 ]; do
+    pause 0.1
+    neu=$(stat -c %s "$gesprochen")
+    if [ "$neu" -ne "$groesse" ]; then
+      groesse=$neu
+      seit=$(jetzt)
+    fi
+  done
+}
+# taste KEY...: each key as a person presses it, and what Orca says of it into the transcript.
+taste() {
+  local k
+  for k in "$@"; do
+    echo "> $k" >>"$mitschrift"
+    xdotool key "$k"
+    warte_auf_stille "$gelesen"
+    schreibe_mit
+  done
+}
+# zwischenablage TEXT: TEXT on the display's clipboard, as another program puts it there, for Shift+Insert (the value
+# field takes a minus sign only so); its owner stays until the test ends.
+zwischenablage() {
+  NO_AT_BRIDGE=1 /usr/bin/python3 - "$1" >"$arbeit/ablage.log" 2>&1 <<'PYTHON' &
+import sys
+
+import gi
+
+gi.require_version("Gtk", "3.0")
+from gi.repository import Gdk, Gtk  # noqa: E402
+
+Gtk.Clipboard.get(Gdk.SELECTION_CLIPBOARD).set_text(sys.argv[1], -1)
+print("bereit", flush=True)
+Gtk.main()
+PYTHON
+  pids+=($!)
+  warte_bis 20 grep -q bereit "$arbeit/ablage.log" || scheitern "no clipboard"
+}
+
+# The window as Orca presents it when it opens.
+warte_bis 30 grep -qF "$ORVA_FENSTERTITEL" "$gesprochen" || scheitern "Orca did not present the window"
+warte_auf_stille "$gelesen"
+schreibe_mit
+
+# Every control by Tab, round to the category group, and back by Shift+Tab.
+taste Tab Tab Tab Tab Tab Tab Tab Tab
+taste shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab
+# The arrows through all 15 categories: up from pressure to the first one, down to the last, back to power.
+taste Up Up Up Up Up Up Up Up Up Up Up
+taste Down Down Down Down Down Down Down Down Down Down Down Down Down Down
+taste Up Up
+# Each list by arrows: kilowatts in watts, the output format one down and back.
+taste Tab Down Tab Down Down Tab
+# 5 kW in W, typed over the selected value.
+taste 5 Tab Down Up Tab space
+# 12,7 kW: the value edited, a letter refused, the last digit taken back and another typed.
+taste shift+Tab shift+Tab BackSpace 1 2 comma 5 a BackSpace 7 Tab Tab space
+# No value: the error's title and prompt.
+taste shift+Tab shift+Tab BackSpace Tab Tab space Return
+# -300 °C in kelvin, pasted, as the field takes no typed minus: below absolute zero.
+taste shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab Up Up Up Up Up Up Up Up Up
+taste Tab Tab Down Tab
+# Put there only now: each GO copies its result.
+zwischenablage "-300"
+taste shift+Insert Tab Tab space Return
+# Roman: 2024 to a numeral, then XIV to a number, with the check the program asks for.
+taste shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab Down Down
+taste Tab Tab Down Tab 2 0 2 4 Tab space
+taste shift+Tab shift+Tab shift+Tab Down Tab Up Tab X I V Tab space Return
+taste Tab Tab Tab Tab space Return
+# The log with no printer, then the end and its farewell.
+taste Tab space Return
+taste Tab space Return
+beendet() { ! kill -0 "$orva_pid" 2>/dev/null; }
+warte_bis 20 beendet || scheitern "the program did not end"
+
+if ! diff -u "$erwartet" "$mitschrift"; then
+  scheitern "Orca said other than expected (- expected, + said); the whole transcript: $mitschrift"
+fi
+echo "Orca said what was expected, $(grep -vc '^> ' "$mitschrift") utterances."
