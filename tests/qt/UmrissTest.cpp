@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: MIT
 
 // What shows a control's bounds and state is visible in the style and theme the process runs with (CTest runs this
-// in every style and theme Debian ships for Qt 6): the option circles, the lists' arrows and a disabled caption
-// reach 3 : 1 against what surrounds them, measured in the pixels drawn.
+// in every style and theme Debian ships for Qt 6): the option circles, the lists' arrows, the focus ring and a
+// disabled caption reach 3 : 1 against what surrounds them, measured in the pixels drawn.
 #include <gtest/gtest.h>
 
 #include <QComboBox>
@@ -103,6 +103,21 @@ protected:
         EXPECT_GE(staerkster(b, flaeche, boden), UmrissKontrast)
             << e.Name() << " on " << QColor(boden).name().toStdString() << " " << lage;
     }
+    // The focus ring of a control: the pixels its focus changes, the strongest change against the unfocused pixel.
+    void pruefeFokus(const Steuerelement& e) {
+        QWidget* w = fenster_->widget(e);
+        w->setFocus(Qt::TabFocusReason);
+        ASSERT_TRUE(w->hasFocus() || w->isAncestorOf(QApplication::focusWidget())) << e.Name();
+        const QImage mit = bild();
+        QApplication::focusWidget()->clearFocus();
+        const QImage ohne = bild();
+        const QRect flaeche = imBild(*w, w->rect(), mit);
+        double k = 1;
+        for (int y = flaeche.top(); y <= flaeche.bottom(); ++y)
+            for (int x = flaeche.left(); x <= flaeche.right(); ++x)
+                k = std::max(k, kontrast(QColor(mit.pixel(x, y)), QColor(ohne.pixel(x, y))));
+        EXPECT_GE(k, UmrissKontrast) << e.Name() << "'s focus ring";
+    }
 };
 
 // The option circles, the lists' arrows and the output format's caption, disabled for Roman numerals, as drawn.
@@ -115,6 +130,11 @@ TEST_F(Umrisse, KreisePfeileBeschriftung) {
     pruefeKreise("Roman");
     ASSERT_FALSE(fenster_->widget(form_.Label6)->isEnabled());
     pruefeBeschriftung(form_.Label6, "disabled");
+}
+
+// The focus ring of each kind of control that takes the focus.
+TEST_F(Umrisse, Fokusring) {
+    for (const Steuerelement* e : {&form_.OptMasse, &form_.Combo1, &form_.Text1, &form_.Command1}) pruefeFokus(*e);
 }
 
 }  // namespace

@@ -63,7 +63,7 @@ void baueBeschriftung(const Bauplatz& platz) {
 }
 
 void baueSchaltflaeche(const Bauplatz& platz) {
-    auto* knopf = new QPushButton(qs(platz.element.Caption()), platz.eltern);
+    auto* knopf = new Knopf(qs(platz.element.Caption()), platz.eltern);
     // Return presses the focused button, as Space does.
     knopf->setAutoDefault(true);
     QObject::connect(knopf, &QPushButton::clicked, &platz.bindung.fenster(),

@@ -58,6 +58,10 @@ QColor umriss(const QPalette& farben, QPalette::ColorGroup gruppe) {
     return genugAbstand(farben.color(gruppe, QPalette::Mid), farben.color(gruppe, QPalette::Window), Umrisskontrast);
 }
 
+QColor fokusring(const QPalette& farben, QPalette::ColorRole grund) {
+    return genugAbstand(farben.color(QPalette::Active, QPalette::Highlight), farben.color(QPalette::Active, grund));
+}
+
 QPalette lesbar(QPalette farben) {
     for (QPalette::ColorGroup gruppe : Gruppen)
         for (const Farbpaar paar : Textfarben)

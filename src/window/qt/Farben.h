@@ -22,6 +22,10 @@ inline constexpr double Umrisskontrast = 3.0;
 // edges it draws frames with), moved just far enough from the window's colour to reach Umrisskontrast.
 QColor umriss(const QPalette& farben, QPalette::ColorGroup gruppe);
 
+// The colour of the focus ring on the ground role `grund`: the theme's highlight, moved far enough from the ground to
+// reach Mindestkontrast, so that it keeps Umrisskontrast on the shading a style gives a button's face.
+QColor fokusring(const QPalette& farben, QPalette::ColorRole grund);
+
 // The text roles of a palette and the background each is drawn on.
 struct Farbpaar {
     QPalette::ColorRole text;

@@ -130,7 +130,21 @@ void Option::paintEvent(QPaintEvent* /*ereignis*/) {
         fokus.QStyleOption::operator=(art);
         fokus.rect = style()->subElementRect(QStyle::SE_RadioButtonFocusRect, &art, this);
         maler.drawPrimitive(QStyle::PE_FrameFocusRect, fokus);
+        // The style's ring is faint on many themes: drawn again, visible on the window.
+        maler.setRenderHint(QPainter::Antialiasing, false);
+        maler.setPen(fokusring(palette(), QPalette::Window));
+        maler.drawRect(fokus.rect.adjusted(0, 0, -1, -1));
     }
+}
+
+void Knopf::paintEvent(QPaintEvent* ereignis) {
+    QPushButton::paintEvent(ereignis);
+    if (!hasFocus()) return;
+    QStyleOptionButton art;
+    initStyleOption(&art);
+    QPainter maler(this);
+    maler.setPen(fokusring(palette(), QPalette::Button));
+    maler.drawRect(style()->subElementRect(QStyle::SE_PushButtonFocusRect, &art, this).adjusted(0, 0, -1, -1));
 }
 
 void Rahmen::paintEvent(QPaintEvent* /*ereignis*/) {

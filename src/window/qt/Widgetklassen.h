@@ -5,6 +5,7 @@
 
 #include <QComboBox>
 #include <QGroupBox>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QStringList>
 #include <map>
@@ -45,6 +46,17 @@ protected:
     // An entry picked by the keys replaces the text selected on the way in, without news of that selection lost.
     void keyPressEvent(QKeyEvent* taste) override;
     // The arrow in the field's own text colour: a dark style draws it in its light one, lost on the pale field.
+    void paintEvent(QPaintEvent* ereignis) override;
+};
+
+// A push button whose focus ring reaches 3 : 1 on its face, whatever the style draws.
+class Knopf : public QPushButton {
+    Q_OBJECT
+
+public:
+    using QPushButton::QPushButton;
+
+protected:
     void paintEvent(QPaintEvent* ereignis) override;
 };
 
