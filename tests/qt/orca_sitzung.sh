@@ -99,6 +99,17 @@ KONF
 orca -u "$arbeit/orca" >"$arbeit/orca.log" 2>&1 &
 pids+=($!)
 warte_bis 60 test -s "$gesprochen" || scheitern "Orca did not greet"
+# Orca greets before it listens: the program starts once Orca has asked the registry for the news of a window
+# coming to the front and of the focus, or the window's first presentation may go unheard.
+zugangsbus=$(dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress |
+  sed -n 's/.*string "\(.*\)"/\1/p')
+orca_hoert_zu() {
+  local ereignisse
+  ereignisse=$(dbus-send --bus="$zugangsbus" --print-reply --dest=org.a11y.atspi.Registry /org/a11y/atspi/registry \
+    org.a11y.atspi.Registry.GetRegisteredEvents 2>/dev/null) || return 1
+  grep -q '"Window:Activate:"' <<<"$ereignisse" && grep -q '"Object:StateChanged:Focused"' <<<"$ereignisse"
+}
+warte_bis 60 orca_hoert_zu || scheitern "Orca does not listen to the window's news"
 
 # What Orca says from here on is the program's.
 gelesen=$(stat -c %s "$gesprochen")
