@@ -13,23 +13,10 @@ for werkzeug in Xvfb xdotool dbus-daemon dbus-send /usr/libexec/at-spi-bus-launc
 done
 /usr/bin/python3 -c 'import pyatspi' 2>/dev/null || { echo "python3-pyatspi is missing"; exit 77; }
 
-arbeit=$(mktemp -d)
-chmod 700 "$arbeit"
-pids=()
-frist_pid=
-# shellcheck disable=SC2034 # read by zeige_was_zu_sehen_war
-fehlgeschlagen=
-trap 'fehlgeschlagen="${BASH_SOURCE[0]##*/} line $LINENO: $BASH_COMMAND"' ERR
-aufraeumen() {
-  local status=$?
-  [ "$status" -eq 0 ] || [ "$status" -eq 77 ] || zeige_was_zu_sehen_war orva_bildschirmleser "$ausgabe" "$arbeit"
-  beende_pids
-  rm -rf "$arbeit"
-}
-trap aufraeumen EXIT
-
 # shellcheck source=xvfb_anzeige.sh
 . "$(dirname "$0")/xvfb_anzeige.sh"
+richte_arbeit_ein orva_bildschirmleser "$ausgabe"
+
 frist 200
 lade_fakten
 starte_xvfb "$arbeit"

@@ -26,20 +26,9 @@ if [ ! -f "$sprachen/de_DE.UTF-8/LC_MESSAGES/SYS_LC_MESSAGES" ]; then
   mv "$sprachen/de_DE.UTF-8.neu" "$sprachen/de_DE.UTF-8"
 fi
 
-arbeit=$(mktemp -d)
-chmod 700 "$arbeit"
-pids=()
-frist_pid=
-# shellcheck disable=SC2034 # read by zeige_was_zu_sehen_war
-fehlgeschlagen=
-trap 'fehlgeschlagen="${BASH_SOURCE[0]##*/} line $LINENO: $BASH_COMMAND"' ERR
-aufraeumen() {
-  local status=$?
-  [ "$status" -eq 0 ] || [ "$status" -eq 77 ] || zeige_was_zu_sehen_war orva_orca_sitzung "$ausgabe" "$arbeit"
-  beende_pids
-  [ -n "${ORVA_ORCA_BEHALTEN:-}" ] || rm -rf "$arbeit"
-}
-trap aufraeumen EXIT
+# shellcheck source=xvfb_anzeige.sh
+. "$(dirname "$0")/xvfb_anzeige.sh"
+richte_arbeit_ein orva_orca_sitzung "$ausgabe"
 gesprochen=$arbeit/gesprochen.txt
 : >"$gesprochen"
 scheitern() {
@@ -49,8 +38,6 @@ scheitern() {
   exit 1
 }
 
-# shellcheck source=xvfb_anzeige.sh
-. "$(dirname "$0")/xvfb_anzeige.sh"
 [ -n "${ORVA_ORCA_ERKUNDEN:-}" ] || frist 900
 lade_fakten
 starte_xvfb "$arbeit"
@@ -65,27 +52,8 @@ pids+=("$wm_pid")
 
 starte_zugangsbus "$arbeit"
 
-# Speech into a file: one line per utterance, in whatever language Orca asks for.
-cat >"$arbeit/speechd/speechd.conf" <<KONF
-LogDir "$arbeit"
-DefaultModule "textlog"
-AddModule "textlog" "sd_generic" "textlog.conf"
-DefaultLanguage "de"
-AudioOutputMethod "libao"
-KONF
-# The generic module opens a sound device even so: libao's null device, there being no sound card.
-echo "default_driver=null" >"$arbeit/.libao"
-cat >"$arbeit/speechd/modules/textlog.conf" <<KONF
-GenericExecuteSynth "printf '%s\\\\n' \\'\$DATA\\' >>$gesprochen"
-AddVoice "de" "MALE1" "textlog"
-AddVoice "en" "MALE1" "textlog"
-GenericLanguage "de" "de" "utf-8"
-GenericLanguage "en" "en" "utf-8"
-KONF
-mkdir -p "$arbeit/speech-dispatcher"
-speech-dispatcher -s -t 0 -c unix_socket -S "$arbeit/speech-dispatcher/speechd.sock" -C "$arbeit/speechd" \
-  >"$arbeit/speechd.log" 2>&1 &
-pids+=($!)
+# Speech into a file: one line per utterance.
+starte_sprachausgabe "$arbeit" "$gesprochen" de en
 
 # The keys Orca names as they are pressed stay unsaid: the next event interrupts them or not, as the machine's load
 # has it. Typed characters are still echoed. Orca's own key is Caps Lock, as on a laptop, so that Shift+Insert

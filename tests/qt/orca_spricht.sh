@@ -14,20 +14,9 @@ for werkzeug in Xvfb openbox xdotool xprop dbus-daemon dbus-send /usr/libexec/at
   command -v "$werkzeug" >/dev/null || { echo "$werkzeug is missing"; exit 77; }
 done
 
-arbeit=$(mktemp -d)
-chmod 700 "$arbeit"
-pids=()
-frist_pid=
-# shellcheck disable=SC2034 # read by zeige_was_zu_sehen_war
-fehlgeschlagen=
-trap 'fehlgeschlagen="${BASH_SOURCE[0]##*/} line $LINENO: $BASH_COMMAND"' ERR
-aufraeumen() {
-  local status=$?
-  [ "$status" -eq 0 ] || [ "$status" -eq 77 ] || zeige_was_zu_sehen_war orva_orca "$ausgabe" "$arbeit"
-  beende_pids
-  [ -n "${ORVA_ORCA_BEHALTEN:-}" ] || rm -rf "$arbeit"
-}
-trap aufraeumen EXIT
+# shellcheck source=xvfb_anzeige.sh
+. "$(dirname "$0")/xvfb_anzeige.sh"
+richte_arbeit_ein orva_orca "$ausgabe"
 gesprochen=$arbeit/gesprochen.txt
 : >"$gesprochen"
 scheitern() {
@@ -40,8 +29,6 @@ scheitern() {
   exit 1
 }
 
-# shellcheck source=xvfb_anzeige.sh
-. "$(dirname "$0")/xvfb_anzeige.sh"
 [ -n "${ORVA_ORCA_ERKUNDEN:-}" ] || frist 200
 lade_fakten
 starte_xvfb "$arbeit"
@@ -57,24 +44,7 @@ pids+=("$wm_pid")
 starte_zugangsbus "$arbeit"
 
 # Speech into a file: one line per utterance.
-cat >"$arbeit/speechd/speechd.conf" <<KONF
-LogDir "$arbeit"
-DefaultModule "textlog"
-AddModule "textlog" "sd_generic" "textlog.conf"
-DefaultLanguage "en"
-AudioOutputMethod "libao"
-KONF
-# The generic module opens a sound device even so: libao's null device, there being no sound card.
-echo "default_driver=null" >"$arbeit/.libao"
-cat >"$arbeit/speechd/modules/textlog.conf" <<KONF
-GenericExecuteSynth "printf '%s\\\\n' \\'\$DATA\\' >>$gesprochen"
-AddVoice "en" "MALE1" "textlog"
-GenericLanguage "en" "en" "utf-8"
-KONF
-mkdir -p "$arbeit/speech-dispatcher"
-speech-dispatcher -s -t 0 -c unix_socket -S "$arbeit/speech-dispatcher/speechd.sock" -C "$arbeit/speechd" \
-  >"$arbeit/speechd.log" 2>&1 &
-pids+=($!)
+starte_sprachausgabe "$arbeit" "$gesprochen" en
 
 orca -u "$arbeit/orca" --debug-file "$arbeit/orca.debug" >"$arbeit/orca.log" 2>&1 &
 pids+=($!)

@@ -177,3 +177,50 @@ starte_zugangsbus() {
 bus_bereit() {
   dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null 2>&1
 }
+
+# richte_arbeit_ein TEST OUTPUT: a private work folder in arbeit, the array pids that the end stops, and on a failure
+# (any status but 0 and 77, a skip) a screenshot and the logs in OUTPUT under TEST's name; the folder goes at the end
+# unless ORVA_ORCA_BEHALTEN is set.
+richte_arbeit_ein() {
+  arbeit=$(mktemp -d)
+  chmod 700 "$arbeit"
+  pids=()
+  frist_pid=
+  fehlgeschlagen=
+  arbeit_test=$1
+  arbeit_ausgabe=$2
+  trap 'fehlgeschlagen="${BASH_SOURCE[0]##*/} line $LINENO: $BASH_COMMAND"' ERR
+  trap raeume_arbeit_auf EXIT
+}
+raeume_arbeit_auf() {
+  local status=$?
+  [ "$status" -eq 0 ] || [ "$status" -eq 77 ] || zeige_was_zu_sehen_war "$arbeit_test" "$arbeit_ausgabe" "$arbeit"
+  beende_pids
+  [ -n "${ORVA_ORCA_BEHALTEN:-}" ] || rm -rf "$arbeit"
+}
+
+# starte_sprachausgabe FOLDER FILE LANGUAGE...: speech-dispatcher writing every utterance as a line of FILE instead of
+# to a sound card, with a voice in each LANGUAGE, the first the default; added to pids.
+starte_sprachausgabe() {
+  local arbeit=$1 gesprochen=$2 sprache
+  shift 2
+  mkdir -p "$arbeit/speechd/modules" "$arbeit/speech-dispatcher"
+  cat >"$arbeit/speechd/speechd.conf" <<KONF
+LogDir "$arbeit"
+DefaultModule "textlog"
+AddModule "textlog" "sd_generic" "textlog.conf"
+DefaultLanguage "$1"
+AudioOutputMethod "libao"
+KONF
+  # The generic module opens a sound device even so: libao's null device, there being no sound card.
+  echo "default_driver=null" >"$arbeit/.libao"
+  cat >"$arbeit/speechd/modules/textlog.conf" <<KONF
+GenericExecuteSynth "printf '%s\\\\n' \\'\$DATA\\' >>$gesprochen"
+KONF
+  for sprache in "$@"; do echo "AddVoice \"$sprache\" \"MALE1\" \"textlog\""; done >>"$arbeit/speechd/modules/textlog.conf"
+  for sprache in "$@"; do echo "GenericLanguage \"$sprache\" \"$sprache\" \"utf-8\""; done \
+    >>"$arbeit/speechd/modules/textlog.conf"
+  speech-dispatcher -s -t 0 -c unix_socket -S "$arbeit/speech-dispatcher/speechd.sock" -C "$arbeit/speechd" \
+    >"$arbeit/speechd.log" 2>&1 &
+  pids+=($!)
+}
