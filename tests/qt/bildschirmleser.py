@@ -2,7 +2,8 @@
 # SPDX-FileCopyrightText: 2026 The ORVA developers
 # SPDX-License-Identifier: MIT
 """A screen reader's client on the accessibility bus: finds the window of the running program, checks what a screen
-reader is told of it, does a conversion whose result is wider than its field and hears the whole result."""
+reader is told of it, does conversions whose result is wider than its field and hears each whole result once, as a
+screen reader that keeps the names it was told hears it."""
 import os
 import subprocess
 import sys
@@ -106,26 +107,82 @@ waehle(listen[1], 7, gesucht, "pm")
 waehle(listen[2], 6, gesucht, "pm")
 
 ergebnis = finde(fenster, "label", beschreibung="Ergebnis")
-gehoert = []
+wert = finde(fenster, "text", "Ausgangswert")
+go = finde(fenster, "push button", "GO")
+
+# A screen reader that keeps what it was told: each object's name from its first reading and from the news of a new
+# name only, never read again on its own. An announcement says what this client holds as its name when it shows.
+namen = {}
+ansagen = []
+umbenannt = []
+
+
+def name(k):
+    if k not in namen:
+        namen[k] = k.name
+    return namen[k]
 
 
 def hoere(ereignis):
-    if ereignis.source == ergebnis:
-        gehoert.append(ereignis.type)
-        if ERGEBNIS in text(ergebnis):
-            pyatspi.Registry.stop()
+    quelle = ereignis.source
+    if ereignis.type == "object:property-change:accessible-name":
+        # The news carries the object, not its name (Qt's bridge): read anew, past the library's own store.
+        quelle.clearCache()
+        namen[quelle] = quelle.name
+        if quelle == ergebnis:
+            umbenannt.append(namen[quelle])
+    elif ereignis.type == "object:state-changed:showing" and ereignis.detail1 == 1 and \
+            quelle.getRoleName() == "notification":
+        # What the window shows as the result at that moment, beside what the screen reader says.
+        ansagen.append((name(quelle), text(ergebnis)))
 
 
-pyatspi.Registry.registerEventListener(hoere, "object:property-change:accessible-name", "object:text-changed")
-GLib.idle_add(lambda: druecke(finde(fenster, "push button", "GO")) and False)
-GLib.timeout_add(20000, lambda: pyatspi.Registry.stop() and False)
-pyatspi.Registry.start()
+pyatspi.Registry.registerEventListener(hoere, "object:property-change:accessible-name", "object:state-changed:showing")
+for k in alle(fenster):
+    name(k)
+# The news arrives while the main loop runs; a tick of its own wakes it to look at the clock.
+kontext = GLib.MainContext.default()
+GLib.timeout_add(50, lambda: True)
+
+
+def lausche(bedingung, was):
+    ende = time.monotonic() + 20  # a busy machine is slow, never wrong
+    while not bedingung():
+        if time.monotonic() > ende:
+            fehler("still not " + was)
+        kontext.iteration(True)
+
+
+def rechne(eingabe, erwartet):
+    """Types the value over the old one, presses GO and waits until the result is said."""
+    if eingabe is not None:
+        wert.queryComponent().grabFocus()
+        warte(lambda: wert.getState().contains(pyatspi.STATE_FOCUSED), "focused: the value field")
+        subprocess.run(["xdotool", "key", "End", "shift+Home", "type", eingabe], check=True)
+        warte(lambda: text(wert) == eingabe, f"{eingabe!r} in the value field, but {text(wert)!r}")
+    vorher = len(ansagen)
+    druecke(go)
+    lausche(lambda: len(ansagen) > vorher, "announced: " + erwartet)
+
+
+# Results that differ from each other, and back to the first: a name heard from before says the wrong number.
+ERWARTET = [ERGEBNIS + " pm", "299.196.000.000.000.000.000.000,00000000 pm", ERGEBNIS + " pm"]
+rechne(None, ERWARTET[0])
+rechne("2", ERWARTET[1])
+rechne("1", ERWARTET[2])
+# A second announcement of the last press would come within a moment.
+ende = time.monotonic() + 0.5
+lausche(lambda: time.monotonic() > ende, "")
 
 if text(ergebnis) != ERGEBNIS or ergebnis.name != ERGEBNIS:
     fehler(f"the result reads {text(ergebnis)!r}, named {ergebnis.name!r}")
-if not gehoert:
-    fehler("the new result was not announced")
+gesagt = [a for a, _ in ansagen]
+if gesagt != ERWARTET:
+    fehler(f"announced {gesagt!r}, not {ERWARTET!r}")
+for a, gezeigt in ansagen:
+    if not a.startswith(gezeigt + " "):
+        fehler(f"announced {a!r} while the window showed {gezeigt!r}")
 # One change, one new name, not a burst of renamings.
-if [str(t) for t in gehoert].count("object:property-change:accessible-name") != 1:
-    fehler(f"the result sent {sorted(str(t) for t in gehoert)}")
-print(f"read {ERGEBNIS!r} from a frame named {TITEL!r} after {sorted(set(str(t) for t in gehoert))}")
+if umbenannt != [e.rsplit(" ", 1)[0] for e in ERWARTET]:
+    fehler(f"the result was renamed {umbenannt!r}")
+print(f"read {ERGEBNIS!r} from a frame named {TITEL!r}, heard {gesagt!r}")

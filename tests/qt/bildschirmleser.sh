@@ -2,7 +2,7 @@
 # SPDX-FileCopyrightText: 2026 The ORVA developers
 # SPDX-License-Identifier: MIT
 # The real program as a screen reader meets it: on a private X display with a private D-Bus session and its
-# accessibility bus, a client in Debian's Python with pyatspi does a conversion and reads the result.
+# accessibility bus, a client in Debian's Python with pyatspi does conversions and hears each result announced once.
 # Usage: bildschirmleser.sh ORVA OUTPUT_FOLDER (where a screenshot goes when the test fails)
 set -Eeuo pipefail
 orva=$1
