@@ -3,7 +3,8 @@
 
 // What shows a control's bounds and state is visible in the style and theme the process runs with (CTest runs this
 // in every style and theme Debian ships for Qt 6): the option circles, the lists' arrows, the focus ring and a
-// disabled caption reach 3 : 1 against what surrounds them, measured in the pixels drawn.
+// disabled caption reach 3 : 1 against what surrounds them, measured in the pixels drawn, at device pixel ratios 1
+// and 2.
 #include <gtest/gtest.h>
 
 #include <QComboBox>
@@ -19,6 +20,7 @@
 #include <string>
 
 #include "Kontrast.h"
+#include "Ruhebild.h"
 #include "Testfenster.h"
 
 namespace {
@@ -50,10 +52,18 @@ double staerkster(const QImage& bild, const QRect& flaeche, QRgb gegen) {
 
 class Umrisse : public testfenster::Fenster {
 protected:
+    void SetUp() override {
+        Fenster::SetUp();
+        // A theme's name ends in the ratio it is drawn at, where that is 2: a screen that failed to take it fails.
+        const QString thema = qEnvironmentVariable("ORVA_THEMA", "standard");
+        const bool doppelt = thema.endsWith("_dpr2") || thema.endsWith("_2");
+        ASSERT_EQ(fenster_->devicePixelRatioF(), doppelt ? 2.0 : 1.0) << thema.toStdString();
+    }
+
     void klicke(const Steuerelement& e) { qobject_cast<QAbstractButton*>(fenster_->widget(e))->click(); }
 
-    // The window as drawn, and a widget's rectangle in its pixels.
-    QImage bild() { return fenster_->grab().toImage().convertToFormat(QImage::Format_RGB32); }
+    // The window as drawn once the style's animations are over, and a widget's rectangle in its pixels.
+    QImage bild() { return ruhebild::ruhigesBild(*fenster_).convertToFormat(QImage::Format_RGB32); }
     QRect imBild(const QWidget& w, const QRect& r, const QImage& b) {
         const double faktor = b.devicePixelRatio();
         const QRect imFenster = r.translated(w.mapTo(fenster_.get(), QPoint(0, 0)));
