@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include "Testfenster.h"
 #include "window/qt/Einpassen.h"
+#include "window/qt/Zugang.h"
 
 namespace {
 
@@ -120,6 +121,64 @@ TEST_F(Zugang, EinGetippterWertWirdGanzGelesen) {
     EXPECT_EQ(anfang, 3);
     EXPECT_EQ(ende, 4);
     EXPECT_EQ(text->textAtOffset(2, QAccessible::CharBoundary, &anfang, &ende), ",");
+}
+
+// The news of a field's text as the binding hands them on towards the screen readers: where, what removed (-) and
+// what inserted (+).
+std::vector<std::string>& gehoert() {
+    static std::vector<std::string> nachrichten;
+    return nachrichten;
+}
+
+void hoere(QAccessibleEvent* ereignis) {
+    std::string nachricht;
+    if (ereignis->type() == QAccessible::TextInserted) {
+        const auto* neu = static_cast<QAccessibleTextInsertEvent*>(ereignis);
+        nachricht = std::to_string(neu->changePosition()) + " +" + neu->textInserted().toStdString();
+    } else if (ereignis->type() == QAccessible::TextRemoved) {
+        const auto* weg = static_cast<QAccessibleTextRemoveEvent*>(ereignis);
+        nachricht = std::to_string(weg->changePosition()) + " -" + weg->textRemoved().toStdString();
+    } else if (ereignis->type() == QAccessible::TextUpdated) {
+        const auto* neu = static_cast<QAccessibleTextUpdateEvent*>(ereignis);
+        nachricht = std::to_string(neu->changePosition()) + " -" + neu->textRemoved().toStdString() + " +" +
+                    neu->textInserted().toStdString();
+    } else {
+        return;
+    }
+    gehoert().push_back(nachricht);
+}
+
+// What the binding hands on of the news Qt gives when a field's text is written anew, as by the program after each
+// key: the whole old text replaced by the whole new one. Qt hands no handler its news without a screen reader, so the
+// test hands them to the binding's handler itself.
+std::vector<std::string> gehoertBeiNeuemText(QObject* feld, const char* alt, const char* neu) {
+    const QAccessible::UpdateHandler bindung = QAccessible::installUpdateHandler(nullptr);
+    QAccessible::installUpdateHandler(bindung);
+    gehoert().clear();
+    orva::reicheZugangWeiter(&hoere);
+    QAccessibleTextUpdateEvent ereignis(feld, 0, QString::fromUtf8(alt), QString::fromUtf8(neu));
+    if (bindung) bindung(&ereignis);
+    orva::reicheZugangWeiter(nullptr);
+    return gehoert();
+}
+
+TEST_F(Zugang, EineAenderungDesWertsWirdZeichenweiseGemeldet) {
+    // Orca echoes a typed character only from the news of it inserted alone, and says what BackSpace took only from
+    // the news of that deletion.
+    QObject* feld = w(form_.Text1);
+    using Nachrichten = std::vector<std::string>;
+    EXPECT_EQ(gehoertBeiNeuemText(feld, "12,", "12,5"), Nachrichten{"3 +5"});
+    EXPECT_EQ(gehoertBeiNeuemText(feld, "12,5", "12,"), Nachrichten{"3 -5"});
+    EXPECT_EQ(gehoertBeiNeuemText(feld, "1,5", "12,5"), Nachrichten{"1 +2"});
+    EXPECT_EQ(gehoertBeiNeuemText(feld, "12,5", "12,5"), Nachrichten{});
+    // Typed over the selected value: the selection deleted, then the character.
+    EXPECT_EQ(gehoertBeiNeuemText(feld, "12,5", "7"), (Nachrichten{"0 -12,5", "0 +7"}));
+    // A character of two code units is never cut in half.
+    EXPECT_EQ(gehoertBeiNeuemText(feld, "1\xF0\x9F\x98\x80", "1\xF0\x9F\x98\x81"),
+              (Nachrichten{"1 -\xF0\x9F\x98\x80", "1 +\xF0\x9F\x98\x81"}));
+    // A list's field shows whole entries: an entry is not heard as a fragment of it.
+    EXPECT_EQ(gehoertBeiNeuemText(w<QComboBox>(form_.Combo1)->lineEdit(), "KiloWatt [kW]", "Watt [W]"),
+              Nachrichten{"0 -KiloWatt [kW] +Watt [W]"});
 }
 
 TEST_F(Zugang, DieEinheitGehoertZumWert) {

@@ -5,6 +5,7 @@
 
 #include <QAccessibleObject>
 #include <QAccessibleWidget>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QHelpEvent>
 #include <QLineEdit>
@@ -277,13 +278,53 @@ bool fokusGemeldet(const QWidget& feld) {
 
 void melde(QAccessibleEvent* ereignis);
 
-// On to the platform. Qt hands an event to it only while no handler is installed, and has no public call to pass one
-// on: the handler steps aside for the event.
+// Where the news go after the binding: Qt's platform while none is set.
+QAccessible::UpdateHandler& empfaenger() {
+    static QAccessible::UpdateHandler naechster = nullptr;
+    return naechster;
+}
+
+// On to the platform, or to the handler set to listen instead. Qt hands an event to the platform only while no handler
+// is installed, and has no public call to pass one on: the handler steps aside for the event.
 void weiter(QAccessibleEvent* ereignis) {
+    if (QAccessible::UpdateHandler naechster = empfaenger()) {
+        naechster(ereignis);
+        return;
+    }
     QAccessible::installUpdateHandler(nullptr);
     QAccessible::updateAccessibility(ereignis);
     QAccessible::installUpdateHandler(&melde);
 }
+
+// A field's text written anew as the news of only the characters that changed, as a field typed into gives it: Orca
+// echoes a typed character only when it comes inserted alone, and says what a BackSpace took only from the news of
+// that deletion ("12,5" written over "12," was heard as nothing, or as the whole number).
+void meldeGeaendert(const QAccessibleTextUpdateEvent& neu) {
+    const QString alt = neu.textRemoved();
+    const QString text = neu.textInserted();
+    const qsizetype kuerzer = std::min(alt.size(), text.size());
+    qsizetype vorn = 0;
+    while (vorn < kuerzer && alt[vorn] == text[vorn]) ++vorn;
+    // A character of two code units stays whole.
+    if (vorn > 0 && alt[vorn - 1].isHighSurrogate()) --vorn;
+    qsizetype hinten = 0;
+    while (hinten < kuerzer - vorn && alt[alt.size() - 1 - hinten] == text[text.size() - 1 - hinten]) ++hinten;
+    if (hinten > 0 && text[text.size() - hinten].isLowSurrogate()) --hinten;
+    const int stelle = neu.changePosition() + static_cast<int>(vorn);
+    const QString entfernt = alt.mid(vorn, alt.size() - vorn - hinten);
+    const QString eingefuegt = text.mid(vorn, text.size() - vorn - hinten);
+    if (!entfernt.isEmpty()) {
+        QAccessibleTextRemoveEvent weg(neu.object(), stelle, entfernt);
+        weiter(&weg);
+    }
+    if (!eingefuegt.isEmpty()) {
+        QAccessibleTextInsertEvent dazu(neu.object(), stelle, eingefuegt);
+        weiter(&dazu);
+    }
+}
+
+// A list's text field: it shows the list's entry.
+bool istListenfeld(const QObject& feld) { return qobject_cast<const QComboBox*>(feld.parent()) != nullptr; }
 
 // Qt's events on their way to the screen readers, without the news of a selection lost or a caret moved that the
 // user did not do.
@@ -298,12 +339,18 @@ void melde(QAccessibleEvent* ereignis) {
         // Selected as the focus comes in: the news of the focus says the text and that it is selected, whole.
         if (!fokusGemeldet(*feld)) return;
     }
-    // A list's entry replacing the text of its field is news of the new entry, not of the old one deleted.
-    if (still && ereignis->type() == QAccessible::TextUpdated) {
+    if (feld && ereignis->type() == QAccessible::TextUpdated) {
         const auto* neu = static_cast<QAccessibleTextUpdateEvent*>(ereignis);
-        QAccessibleTextInsertEvent eingefuegt(ereignis->object(), neu->changePosition(), neu->textInserted());
-        weiter(&eingefuegt);
-        return;
+        if (!istListenfeld(*feld)) {
+            meldeGeaendert(*neu);
+            return;
+        }
+        // A list's entry replacing the text of its field is news of the new entry, not of the old one deleted.
+        if (still) {
+            QAccessibleTextInsertEvent eingefuegt(ereignis->object(), neu->changePosition(), neu->textInserted());
+            weiter(&eingefuegt);
+            return;
+        }
     }
     weiter(ereignis);
 }
@@ -337,6 +384,8 @@ OhneAbwahl::~OhneAbwahl() {
     // The last one gone, the field carries no trace of it.
     feld_->setProperty(StilleAbwahl, uebrig > 0 ? QVariant(uebrig) : QVariant());
 }
+
+void reicheZugangWeiter(QAccessible::UpdateHandler naechster) { empfaenger() = naechster; }
 
 bool EigenerTip::eventFilter(QObject* objekt, QEvent* ereignis) {
     if (ereignis->type() != QEvent::ToolTip || !static_cast<QWidget*>(objekt)->toolTip().isEmpty()) return false;

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <QAccessible>
 #include <QWidget>
 #include <functional>
 #include <utility>
@@ -20,6 +21,10 @@ public:
 // Screen readers meet the window as a frame named by its title, the children of the window and of the frames in
 // reading order, and the labels (the result above all) with their whole text; once per application.
 void richteZugangEin();
+
+// Where the binding's news go on to: Qt's way to the screen readers (nullptr, as at the start) or another handler,
+// which a test listens with.
+void reicheZugangWeiter(QAccessible::UpdateHandler naechster);
 
 // While it lives, screen readers are not told that the field lost its selection or moved its caret: a list's entry
 // picked by the keys, a typed character or the program replaces the text that was selected only to be typed over.
