@@ -6,7 +6,7 @@
 # as a line "> KEY" and then each utterance as a line, must be the expected one exactly.
 # Usage: orca_sitzung.sh ORVA EXPECTED [OUTPUT_FOLDER] (where the German locale is generated once, the transcript
 # and a screenshot of a failure go; the current folder by default); with ORVA_ORCA_ERKUNDEN=FILE it leaves
-# everything running for a person to drive
+# everything running for a person to drive; with ORVA_ORCA_DEBUG=FILE Orca writes its debug log there (when it ends)
 set -Eeuo pipefail
 orva=$1
 erwartet=$2
@@ -56,15 +56,14 @@ starte_zugangsbus "$arbeit"
 starte_sprachausgabe "$arbeit" "$gesprochen" de en
 
 # The keys Orca names as they are pressed stay unsaid: the next event interrupts them or not, as the machine's load
-# has it. Typed characters are still echoed. Orca's own key is Caps Lock, as on a laptop, so that Shift+Insert
-# pastes.
+# has it, and a key the field refuses would be heard as if taken. Typed characters are echoed as the field takes
+# them, from its news of the text inserted. Orca's own key is Caps Lock, as on a laptop, so that Shift+Insert pastes.
 cat >"$arbeit/orca/user-settings.conf" <<KONF
 {"general": {"startingProfile": ["Default", "default"]}, "pronunciations": {}, "keybindings": {},
- "profiles": {"default": {"profile": ["Default", "default"], "enableModifierKeys": false, "enableActionKeys": false,
-                          "enableSpace": false, "enableFunctionKeys": false, "enableNavigationKeys": false,
+ "profiles": {"default": {"profile": ["Default", "default"], "enableKeyEcho": false, "enableEchoByCharacter": true,
                           "orcaModifierKeys": ["Caps_Lock"]}}}
 KONF
-orca -u "$arbeit/orca" >"$arbeit/orca.log" 2>&1 &
+orca -u "$arbeit/orca" ${ORVA_ORCA_DEBUG:+--debug-file="$ORVA_ORCA_DEBUG"} >"$arbeit/orca.log" 2>&1 &
 pids+=($!)
 warte_bis 60 test -s "$gesprochen" || scheitern "Orca did not greet"
 # Orca greets before it listens: the program starts once Orca has asked the registry for the news of a window
