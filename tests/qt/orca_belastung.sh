@@ -165,7 +165,8 @@ antworten = []
 
 
 def antwortet(schritt):
-    """The program answers a screen reader's question (the window's state) within the time allowed."""
+    """The program answers a screen reader's question (the window's state) within the time allowed, asked as soon as
+    the keys are sent, while it works on them."""
     beginn = time.monotonic()
     try:
         fenster.getState()
@@ -222,9 +223,9 @@ def go(schritt, anzahl):
     marke = os.path.getsize(os.environ["ORVA_GESPROCHEN"])
     protokoll = os.path.getsize(os.environ["ORVA_ORCA_PROTOKOLL"])
     tasten("key", "--delay", "50", *["space"] * anzahl)
+    antwortet(schritt)
     lausche(20, lambda: len(ansagen) >= vorher + anzahl)
     lausche(1.5)
-    antwortet(schritt)
     neu = ansagen[vorher:]
     if len(neu) != anzahl:
         fehler(f"{schritt}: {len(neu)} announcements for {anzahl} presses: {[a[:80] for a in neu]!r}")
@@ -246,9 +247,9 @@ tasten("key", "--delay", "100", "Tab", "Tab", "Tab")
 fokus_auf("text", "Ausgangswert", "Tab to the value")
 wert = [k for k in alle(fenster) if k.getRoleName() == "text" and k.name == "Ausgangswert"][0]
 tasten("key", "shift+Insert")
+antwortet("the paste of 1 MB")
 if not lausche(30, lambda: wert.queryText().characterCount == MEGABYTE):
     fehler(f"the value field holds {wert.queryText().characterCount} characters, not the {MEGABYTE} pasted")
-antwortet("the paste of 1 MB")
 print(f"pasted 1 MB after {time.monotonic() - beginn:.1f} s", flush=True)
 tasten("key", "--delay", "100", "Tab", "Tab")
 fokus_auf("push button", "GO", "Tab to GO")
@@ -259,9 +260,9 @@ tasten("key", "--delay", "100", "shift+Tab", "shift+Tab")
 fokus_auf("text", "Ausgangswert", "back to the value")
 vierhundert = "2," + "5" * 398
 tasten("type", "--delay", "5", vierhundert)
+antwortet("typing 400 characters")
 if not lausche(30, lambda: wert.queryText().getText(0, -1) == vierhundert):
     fehler(f"the value field holds {wert.queryText().characterCount} characters, not the 400 typed")
-antwortet("typing 400 characters")
 print(f"typed 400 characters after {time.monotonic() - beginn:.1f} s", flush=True)
 bis_orca_schweigt()
 print(f"Orca has echoed them after {time.monotonic() - beginn:.1f} s", flush=True)
