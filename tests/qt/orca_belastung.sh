@@ -44,25 +44,7 @@ starte_zugangsbus "$arbeit"
 # Speech into a file: one line per utterance.
 starte_sprachausgabe "$arbeit" "$gesprochen" en
 
-# As in the session test: keys unnamed, typed characters echoed, Caps Lock as Orca's key so that Shift+Insert pastes.
-cat >"$arbeit/orca/user-settings.conf" <<KONF
-{"general": {"startingProfile": ["Default", "default"]}, "pronunciations": {}, "keybindings": {},
- "profiles": {"default": {"profile": ["Default", "default"], "enableModifierKeys": false, "enableActionKeys": false,
-                          "enableSpace": false, "enableFunctionKeys": false, "enableNavigationKeys": false,
-                          "orcaModifierKeys": ["Caps_Lock"]}}}
-KONF
-orca -u "$arbeit/orca" --debug-file "$arbeit/orca.debug" >"$arbeit/orca.log" 2>&1 &
-pids+=($!)
-warte_bis 60 test -s "$gesprochen" || scheitern "Orca did not greet"
-zugangsbus=$(dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress |
-  sed -n 's/.*string "\(.*\)"/\1/p')
-orca_hoert_zu() {
-  local ereignisse
-  ereignisse=$(dbus-send --bus="$zugangsbus" --print-reply --dest=org.a11y.atspi.Registry /org/a11y/atspi/registry \
-    org.a11y.atspi.Registry.GetRegisteredEvents 2>/dev/null) || return 1
-  grep -q '"Window:Activate:"' <<<"$ereignisse" && grep -q '"Object:StateChanged:Focused"' <<<"$ereignisse"
-}
-warte_bis 60 orca_hoert_zu || scheitern "Orca does not listen to the window's news"
+starte_orca "$arbeit" "$gesprochen" "$arbeit/orca.debug" || scheitern "Orca is not ready"
 
 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$orva" 2>"$arbeit/orva.log" &
 orva_pid=$!
@@ -196,10 +178,11 @@ def vorgetragen(text, seit):
 
 
 def bis_orca_schweigt():
-    """Orca has caught up: a second without a word (at most 30 s). What it falls behind by, it drops unheard."""
+    """Orca has caught up: a second without a line in its log (at most 30 s); what it falls behind by, it drops
+    unheard. Its speech is no measure: a character typed faster than by hand it need not echo."""
     groesse, seit, ende = -1, 0.0, time.monotonic() + 30
     while time.monotonic() < ende:
-        neu = os.path.getsize(os.environ["ORVA_GESPROCHEN"])
+        neu = os.path.getsize(os.environ["ORVA_ORCA_PROTOKOLL"])
         if neu != groesse:
             groesse, seit = neu, time.monotonic()
         elif time.monotonic() - seit >= 1:
@@ -265,7 +248,7 @@ if not lausche(30, lambda: wert.queryText().getText(0, -1) == vierhundert):
     fehler(f"the value field holds {wert.queryText().characterCount} characters, not the 400 typed")
 print(f"typed 400 characters after {time.monotonic() - beginn:.1f} s", flush=True)
 bis_orca_schweigt()
-print(f"Orca has echoed them after {time.monotonic() - beginn:.1f} s", flush=True)
+print(f"Orca has caught up after {time.monotonic() - beginn:.1f} s", flush=True)
 tasten("key", "--delay", "100", "Tab", "Tab")
 fokus_auf("push button", "GO", "Tab to GO again")
 go("GO with the value of 400 characters", 1)

@@ -55,28 +55,7 @@ starte_zugangsbus "$arbeit"
 # Speech into a file: one line per utterance.
 starte_sprachausgabe "$arbeit" "$gesprochen" de en
 
-# The keys Orca names as they are pressed stay unsaid: the next event interrupts them or not, as the machine's load
-# has it, and a key the field refuses would be heard as if taken. Typed characters are echoed as the field takes
-# them, from its news of the text inserted. Orca's own key is Caps Lock, as on a laptop, so that Shift+Insert pastes.
-cat >"$arbeit/orca/user-settings.conf" <<KONF
-{"general": {"startingProfile": ["Default", "default"]}, "pronunciations": {}, "keybindings": {},
- "profiles": {"default": {"profile": ["Default", "default"], "enableKeyEcho": false, "enableEchoByCharacter": true,
-                          "orcaModifierKeys": ["Caps_Lock"]}}}
-KONF
-orca -u "$arbeit/orca" ${ORVA_ORCA_DEBUG:+--debug-file="$ORVA_ORCA_DEBUG"} >"$arbeit/orca.log" 2>&1 &
-pids+=($!)
-warte_bis 60 test -s "$gesprochen" || scheitern "Orca did not greet"
-# Orca greets before it listens: the program starts once Orca has asked the registry for the news of a window
-# coming to the front and of the focus, or the window's first presentation may go unheard.
-zugangsbus=$(dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress |
-  sed -n 's/.*string "\(.*\)"/\1/p')
-orca_hoert_zu() {
-  local ereignisse
-  ereignisse=$(dbus-send --bus="$zugangsbus" --print-reply --dest=org.a11y.atspi.Registry /org/a11y/atspi/registry \
-    org.a11y.atspi.Registry.GetRegisteredEvents 2>/dev/null) || return 1
-  grep -q '"Window:Activate:"' <<<"$ereignisse" && grep -q '"Object:StateChanged:Focused"' <<<"$ereignisse"
-}
-warte_bis 60 orca_hoert_zu || scheitern "Orca does not listen to the window's news"
+starte_orca "$arbeit" "$gesprochen" "${ORVA_ORCA_DEBUG:-}" || scheitern "Orca is not ready"
 
 # What Orca says from here on is the program's.
 gelesen=$(stat -c %s "$gesprochen")

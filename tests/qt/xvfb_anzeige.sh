@@ -224,3 +224,32 @@ KONF
     >"$arbeit/speechd.log" 2>&1 &
   pids+=($!)
 }
+
+# starte_orca FOLDER SPOKEN [DEBUG_FILE]: Orca with its settings in FOLDER/orca, added to pids, once it has greeted
+# (into SPOKEN, from starte_sprachausgabe) and listens. Typed characters are echoed as a field takes them, from its
+# news of the text inserted; no key is named as it is pressed: the next event cuts that short or not, as the
+# machine's load has it, and a key a field refuses would be heard as if taken. Orca's own key is Caps Lock, as on a
+# laptop, so that Shift+Insert pastes. Says why and fails when Orca is not ready.
+starte_orca() {
+  local arbeit=$1 gesprochen=$2 debug=${3:-}
+  mkdir -p "$arbeit/orca"
+  cat >"$arbeit/orca/user-settings.conf" <<KONF
+{"general": {"startingProfile": ["Default", "default"]}, "pronunciations": {}, "keybindings": {},
+ "profiles": {"default": {"profile": ["Default", "default"], "enableKeyEcho": false, "enableEchoByCharacter": true,
+                          "orcaModifierKeys": ["Caps_Lock"]}}}
+KONF
+  orca -u "$arbeit/orca" ${debug:+--debug-file="$debug"} >"$arbeit/orca.log" 2>&1 &
+  pids+=($!)
+  warte_bis 60 test -s "$gesprochen" || { echo "Orca did not greet"; return 1; }
+  # Orca greets before it listens: a program started before Orca has asked the registry for the news of a window
+  # coming to the front and of the focus may go unheard when its window first shows.
+  orca_zugangsbus=$(dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress |
+    sed -n 's/.*string "\(.*\)"/\1/p')
+  warte_bis 60 orca_hoert_zu || { echo "Orca does not listen to the window's news"; return 1; }
+}
+orca_hoert_zu() {
+  local ereignisse
+  ereignisse=$(dbus-send --bus="$orca_zugangsbus" --print-reply --dest=org.a11y.atspi.Registry \
+    /org/a11y/atspi/registry org.a11y.atspi.Registry.GetRegisteredEvents 2>/dev/null) || return 1
+  grep -q '"Window:Activate:"' <<<"$ereignisse" && grep -q '"Object:StateChanged:Focused"' <<<"$ereignisse"
+}
