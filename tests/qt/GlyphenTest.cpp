@@ -30,6 +30,7 @@
 #include <vector>
 
 #include "MeldungSchliesser.h"
+#include "Meldungsweg.h"
 #include "Ruhebild.h"
 #include "Testfenster.h"
 #include "window/qt/Einpassen.h"
@@ -298,10 +299,6 @@ protected:
         Glyphen::SetUp();
         meldungen_.zeigeUeber(fenster_.get());
     }
-    void rechne(const std::string& wert) {
-        form_.Einfuegen(wert);
-        form_.Klick(form_.Command1.Visible() ? form_.Command1 : form_.ComRoem);
-    }
     orva::QtMeldungen meldungen_;
 };
 
@@ -331,24 +328,7 @@ TEST_F(GlyphenMeldung, JedeMeldungGanz) {
         pruefeMeldung(box, bild);
         bild.clear();
     });
-    // No value; a result too large for its format; below absolute zero; the Roman check, wrong and right; no
-    // printer; the exit.
-    form_.Klick(form_.OptLaenge);
-    rechne("");
-    form_.Waehle(form_.Combo3, 2);
-    rechne("1E300");
-    form_.Klick(form_.OptTemp);
-    rechne("-1000");
-    form_.Klick(form_.OptRoem);
-    for (const char* zahl : {"IIII", "XIV"}) {
-        form_.Waehle(form_.Combo1, 1);
-        form_.Waehle(form_.Combo2, 0);
-        rechne(zahl);
-        form_.Klick(form_.Pruefung);
-    }
-    aufzeichnung_.setzeDrucker(orva::Aufzeichnung::DruckerZustand::Keiner);
-    form_.Klick(form_.CommandProtdruck);
-    form_.Klick(form_.Command5);
+    meldungsweg::zeigeJedeMeldung(form_, aufzeichnung_);
     std::set<std::string> titel;
     for (const auto& meldung : schliesser.meldungen) titel.insert(meldung.titel.toStdString());
     EXPECT_EQ(titel, (std::set<std::string>{"Fehler13 - keine gültige Zahl eingegeben",

@@ -30,6 +30,7 @@
 
 #include "Aufzeichnung.h"
 #include "MeldungSchliesser.h"
+#include "Meldungsweg.h"
 #include "window/Form1.h"
 #include "window/qt/Einpassen.h"
 #include "window/qt/QtDienste.h"
@@ -221,11 +222,7 @@ protected:
         return optionen;
     }
 
-    // The value typed (or pasted) and GO, with the window's own GO of the category.
-    void rechne(const std::string& wert) {
-        form_.Einfuegen(wert);
-        form_.Klick(form_.Command1.Visible() ? form_.Command1 : form_.ComRoem);
-    }
+    void rechne(const std::string& wert) { meldungsweg::rechne(form_, wert); }
 
     Sammler sammler_;
     std::ostringstream protokoll_;
@@ -323,31 +320,7 @@ TEST_F(Textpassung, RoemischeZahlenInBeideRichtungen) {
 // Every message the window can show: wide enough for its title in a title bar, in the window's font, with its
 // prompt whole and OK for both Return and Escape.
 TEST_F(Textpassung, JedeMeldungZeigtIhrenTitelGanz) {
-    // The walk that raises them: errors 6 and 13, absolute zero, the Roman messages, a failed print, the exit.
-    form_.Klick(form_.OptLaenge);
-    rechne("");
-    form_.Waehle(form_.Combo3, 2);
-    rechne("1E300");
-    form_.Klick(form_.OptTemp);
-    rechne("-1000");
-    form_.Klick(form_.OptRoem);
-    form_.Waehle(form_.Combo1, 1);
-    form_.Waehle(form_.Combo2, 0);
-    rechne("IIII");
-    form_.Klick(form_.Pruefung);
-    form_.Waehle(form_.Combo1, 1);
-    form_.Waehle(form_.Combo2, 0);
-    rechne("XIV");
-    form_.Klick(form_.Pruefung);
-    form_.Waehle(form_.Combo1, 1);
-    form_.Waehle(form_.Combo2, 0);
-    rechne("MMMM");
-    form_.Klick(form_.Pruefung);
-    aufzeichnung_.setzeDrucker(orva::Aufzeichnung::DruckerZustand::Keiner);
-    form_.Klick(form_.CommandProtdruck);
-    aufzeichnung_.setzeDrucker(orva::Aufzeichnung::DruckerZustand::Fehler, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
-    form_.Klick(form_.CommandProtdruck);
-    form_.Klick(form_.Command5);
+    meldungsweg::zeigeJedeMeldung(form_, aufzeichnung_);
     ASSERT_GE(sammler_.meldungen.size(), 8u);
 
     orva::QtMeldungen meldungen;
