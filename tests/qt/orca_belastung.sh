@@ -46,12 +46,7 @@ starte_sprachausgabe "$arbeit" "$gesprochen" en
 
 starte_orca "$arbeit" "$gesprochen" "$arbeit/orca.debug" || scheitern "Orca is not ready"
 
-QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$orva" 2>"$arbeit/orva.log" &
-orva_pid=$!
-pids+=("$orva_pid")
-fenster=$(timeout 20 xdotool search --sync --onlyvisible --name "$(genau "$ORVA_FENSTERTITEL")" | head -n 1) ||
-  scheitern "no window titled $ORVA_FENSTERTITEL"
-xdotool windowactivate --sync "$fenster"
+starte_orva "$orva" || scheitern "the program's window did not show"
 
 # The value of 1 MB, a valid number ("1," and zeros), on the clipboard as another program puts it there. Its owner
 # stays until the test ends; each GO then copies its result over it.

@@ -59,12 +59,7 @@ starte_orca "$arbeit" "$gesprochen" "${ORVA_ORCA_DEBUG:-}" || scheitern "Orca is
 
 # What Orca says from here on is the program's.
 gelesen=$(stat -c %s "$gesprochen")
-QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$orva" 2>"$arbeit/orva.log" &
-orva_pid=$!
-pids+=("$orva_pid")
-fenster=$(timeout 20 xdotool search --sync --onlyvisible --name "$(genau "$ORVA_FENSTERTITEL")" | head -n 1) ||
-  scheitern "no window titled $ORVA_FENSTERTITEL"
-xdotool windowactivate --sync "$fenster"
+starte_orva "$orva" || scheitern "the program's window did not show"
 if [ -n "${ORVA_ORCA_ERKUNDEN:-}" ]; then
   export -p >"$ORVA_ORCA_ERKUNDEN"
   echo "export ARBEIT=$arbeit" >>"$ORVA_ORCA_ERKUNDEN"

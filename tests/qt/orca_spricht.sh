@@ -50,11 +50,7 @@ orca -u "$arbeit/orca" --debug-file "$arbeit/orca.debug" >"$arbeit/orca.log" 2>&
 pids+=($!)
 warte_bis 30 test -s "$gesprochen" || scheitern "Orca did not greet"
 
-QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$orva" 2>"$arbeit/orva.log" &
-pids+=($!)
-fenster=$(timeout 20 xdotool search --sync --onlyvisible --name "$(genau "$ORVA_FENSTERTITEL")" | head -n 1) ||
-  scheitern "no window titled $ORVA_FENSTERTITEL"
-xdotool windowactivate --sync "$fenster"
+starte_orva "$orva" || scheitern "the program's window did not show"
 if [ -n "${ORVA_ORCA_ERKUNDEN:-}" ]; then
   # Left running for a person to drive: the environment and the work folder for a second shell.
   export -p >"$ORVA_ORCA_ERKUNDEN"

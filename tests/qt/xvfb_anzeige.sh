@@ -253,3 +253,14 @@ orca_hoert_zu() {
     /org/a11y/atspi/registry org.a11y.atspi.Registry.GetRegisteredEvents 2>/dev/null) || return 1
   grep -q '"Window:Activate:"' <<<"$ereignisse" && grep -q '"Object:StateChanged:Focused"' <<<"$ereignisse"
 }
+
+# starte_orva ORVA: the program as a screen reader meets it, its pid in orva_pid (added to pids), its log in the work
+# folder, its window (in fenster) brought to the front. Says why and fails when no window shows.
+starte_orva() {
+  QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$1" 2>"$arbeit/orva.log" &
+  orva_pid=$!
+  pids+=("$orva_pid")
+  fenster=$(timeout 20 xdotool search --sync --onlyvisible --name "$(genau "$ORVA_FENSTERTITEL")" | head -n 1) ||
+    { echo "no window titled $ORVA_FENSTERTITEL"; return 1; }
+  xdotool windowactivate --sync "$fenster"
+}
