@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "Kontrast.h"
+#include "Ruhebild.h"
 #include "Testfenster.h"
 
 namespace {
@@ -81,11 +82,11 @@ TEST_F(Farben, JederTextLesbarAufSeinemHintergrund) {
     form_.Einfuegen("1");
     form_.Klick(form_.Command1);
     // Looked at before the lists open: a list closing hands the focus back, which selects its category.
-    fenster_->grab().save("farben_" + thema + ".png");
+    ruhebild::ruhigesBild(*fenster_).save("farben_" + thema + ".png");
     pruefeAlle("length");
     // Roman numerals disable the output format and its caption.
     klicke(form_.OptRoem);
-    fenster_->grab().save("farben_" + thema + "_roemisch.png");
+    ruhebild::ruhigesBild(*fenster_).save("farben_" + thema + "_roemisch.png");
     pruefeAlle("Roman");
 }
 

@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QTest>
 #include <QWidget>
+#include <utility>
 
 namespace ruhebild {
 
