@@ -8,15 +8,12 @@
 set -Eeuo pipefail
 orva=$1
 ausgabe=${2:-$PWD}
-for werkzeug in Xvfb openbox xdotool xprop dbus-daemon dbus-send /usr/libexec/at-spi-bus-launcher orca \
-  speech-dispatcher /usr/lib/speech-dispatcher-modules/sd_generic; do
-  command -v "$werkzeug" >/dev/null || { echo "$werkzeug is missing"; exit 77; }
-done
+# shellcheck source=xvfb_anzeige.sh
+. "$(dirname "$0")/xvfb_anzeige.sh"
+orca_werkzeuge_da /usr/bin/python3
 /usr/bin/python3 -c 'import pyatspi, gi; gi.require_version("Gtk", "3.0")' 2>/dev/null ||
   { echo "python3-pyatspi or python3-gi with GTK 3 is missing"; exit 77; }
 
-# shellcheck source=xvfb_anzeige.sh
-. "$(dirname "$0")/xvfb_anzeige.sh"
 richte_arbeit_ein orva_orca_belastung "$ausgabe"
 gesprochen=$arbeit/gesprochen.txt
 : >"$gesprochen"
@@ -29,20 +26,8 @@ scheitern() {
 
 frist 150
 lade_fakten
-starte_xvfb "$arbeit"
-pids+=("$xvfb_pid")
-mkdir -p "$arbeit/konfig" "$arbeit/orca"
-export XDG_RUNTIME_DIR="$arbeit" HOME="$arbeit" XDG_CONFIG_HOME="$arbeit/konfig" CUPS_SERVER="$arbeit/kein-cups"
 export LANG=C.UTF-8 LANGUAGE=
-unset LC_ALL QT_QPA_PLATFORM QT_SCALE_FACTOR PRINTER LPDEST SPEECHD_ADDRESS
-
-starte_fenstermanager "$arbeit"
-pids+=("$wm_pid")
-
-starte_zugangsbus "$arbeit"
-
-# Speech into a file: one line per utterance.
-starte_sprachausgabe "$arbeit" "$gesprochen" en
+starte_orca_umgebung "$gesprochen" en
 
 starte_orca "$arbeit" "$gesprochen" "$arbeit/orca.debug" || scheitern "Orca is not ready"
 

@@ -11,10 +11,9 @@ set -Eeuo pipefail
 orva=$1
 erwartet=$2
 ausgabe=${3:-$PWD}
-for werkzeug in Xvfb openbox xdotool xprop dbus-daemon dbus-send /usr/libexec/at-spi-bus-launcher orca \
-  speech-dispatcher /usr/lib/speech-dispatcher-modules/sd_generic localedef; do
-  command -v "$werkzeug" >/dev/null || { echo "$werkzeug is missing"; exit 77; }
-done
+# shellcheck source=xvfb_anzeige.sh
+. "$(dirname "$0")/xvfb_anzeige.sh"
+orca_werkzeuge_da localedef
 [ -f /usr/share/i18n/locales/de_DE ] || { echo "the locale sources (package locales) are missing"; exit 77; }
 
 # German as the user has it, from a locale of the test's own: the system need not have generated it.
@@ -26,8 +25,6 @@ if [ ! -f "$sprachen/de_DE.UTF-8/LC_MESSAGES/SYS_LC_MESSAGES" ]; then
   mv "$sprachen/de_DE.UTF-8.neu" "$sprachen/de_DE.UTF-8"
 fi
 
-# shellcheck source=xvfb_anzeige.sh
-. "$(dirname "$0")/xvfb_anzeige.sh"
 richte_arbeit_ein orva_orca_sitzung "$ausgabe"
 gesprochen=$arbeit/gesprochen.txt
 : >"$gesprochen"
@@ -40,20 +37,8 @@ scheitern() {
 
 [ -n "${ORVA_ORCA_ERKUNDEN:-}" ] || frist 900
 lade_fakten
-starte_xvfb "$arbeit"
-pids+=("$xvfb_pid")
-mkdir -p "$arbeit/konfig" "$arbeit/speechd/modules" "$arbeit/orca"
-export XDG_RUNTIME_DIR="$arbeit" HOME="$arbeit" XDG_CONFIG_HOME="$arbeit/konfig" CUPS_SERVER="$arbeit/kein-cups"
 export LOCPATH=$sprachen LANG=de_DE.UTF-8 LANGUAGE=''
-unset LC_ALL QT_QPA_PLATFORM QT_SCALE_FACTOR PRINTER LPDEST SPEECHD_ADDRESS
-
-starte_fenstermanager "$arbeit"
-pids+=("$wm_pid")
-
-starte_zugangsbus "$arbeit"
-
-# Speech into a file: one line per utterance.
-starte_sprachausgabe "$arbeit" "$gesprochen" de en
+starte_orca_umgebung "$gesprochen" de en
 
 starte_orca "$arbeit" "$gesprochen" "${ORVA_ORCA_DEBUG:-}" || scheitern "Orca is not ready"
 

@@ -9,13 +9,11 @@
 set -Eeuo pipefail
 orva=$1
 ausgabe=${2:-$PWD}
-for werkzeug in Xvfb openbox xdotool xprop dbus-daemon dbus-send /usr/libexec/at-spi-bus-launcher orca \
-  speech-dispatcher /usr/lib/speech-dispatcher-modules/sd_generic; do
-  command -v "$werkzeug" >/dev/null || { echo "$werkzeug is missing"; exit 77; }
-done
-
 # shellcheck source=xvfb_anzeige.sh
 . "$(dirname "$0")/xvfb_anzeige.sh"
+# shellcheck disable=SC2119 # the common tools alone
+orca_werkzeuge_da
+
 richte_arbeit_ein orva_orca "$ausgabe"
 gesprochen=$arbeit/gesprochen.txt
 : >"$gesprochen"
@@ -31,20 +29,8 @@ scheitern() {
 
 [ -n "${ORVA_ORCA_ERKUNDEN:-}" ] || frist 200
 lade_fakten
-starte_xvfb "$arbeit"
-pids+=("$xvfb_pid")
-mkdir -p "$arbeit/konfig" "$arbeit/speechd/modules" "$arbeit/orca"
-export XDG_RUNTIME_DIR="$arbeit" HOME="$arbeit" XDG_CONFIG_HOME="$arbeit/konfig" CUPS_SERVER="$arbeit/kein-cups"
 export LANG=C.UTF-8 LANGUAGE=
-unset QT_QPA_PLATFORM QT_SCALE_FACTOR PRINTER LPDEST SPEECHD_ADDRESS
-
-starte_fenstermanager "$arbeit"
-pids+=("$wm_pid")
-
-starte_zugangsbus "$arbeit"
-
-# Speech into a file: one line per utterance.
-starte_sprachausgabe "$arbeit" "$gesprochen" en
+starte_orca_umgebung "$gesprochen" en
 
 orca -u "$arbeit/orca" --debug-file "$arbeit/orca.debug" >"$arbeit/orca.log" 2>&1 &
 pids+=($!)

@@ -264,3 +264,30 @@ starte_orva() {
     { echo "no window titled $ORVA_FENSTERTITEL"; return 1; }
   xdotool windowactivate --sync "$fenster"
 }
+
+# orca_werkzeuge_da [TOOL...]: skips the test (status 77), naming it, when a tool an Orca test needs is missing, or
+# one of TOOLs.
+orca_werkzeuge_da() {
+  local werkzeug
+  for werkzeug in Xvfb openbox xdotool xprop dbus-daemon dbus-send /usr/libexec/at-spi-bus-launcher orca \
+    speech-dispatcher /usr/lib/speech-dispatcher-modules/sd_generic "$@"; do
+    command -v "$werkzeug" >/dev/null || { echo "$werkzeug is missing"; exit 77; }
+  done
+}
+
+# starte_orca_umgebung SPOKEN LANGUAGE...: what Orca and the program meet, in the work folder: Xvfb, a home and
+# configuration of their own, no printer, openbox, a D-Bus session with its accessibility bus, and speech-dispatcher
+# writing each utterance as a line of SPOKEN with a voice in each LANGUAGE; all added to pids. The caller sets LANG.
+starte_orca_umgebung() {
+  local gesprochen=$1
+  shift
+  starte_xvfb "$arbeit"
+  pids+=("$xvfb_pid")
+  mkdir -p "$arbeit/konfig" "$arbeit/orca"
+  export XDG_RUNTIME_DIR="$arbeit" HOME="$arbeit" XDG_CONFIG_HOME="$arbeit/konfig" CUPS_SERVER="$arbeit/kein-cups"
+  unset LC_ALL QT_QPA_PLATFORM QT_SCALE_FACTOR PRINTER LPDEST SPEECHD_ADDRESS
+  starte_fenstermanager "$arbeit"
+  pids+=("$wm_pid")
+  starte_zugangsbus "$arbeit"
+  starte_sprachausgabe "$arbeit" "$gesprochen" "$@"
+}
