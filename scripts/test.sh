@@ -3,34 +3,65 @@
 # SPDX-License-Identifier: MIT
 # Installs what is missing, builds, and runs every test: once with warnings as errors, then clang-tidy, once
 # more under AddressSanitizer and UndefinedBehaviorSanitizer (the Qt program, its tests and the print path
-# included); then builds and checks the release package, and runs the fuzzers briefly.
+# included); then builds and checks the release package, and runs the fuzzers briefly. At its end it prints
+# how long each phase took.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-./scripts/deps.sh test
 
-# Every file says its licence (REUSE): the source files in two SPDX lines at their head, the rest in .reuse/dep5.
-reuse lint
-# Every script passes the shell linter (settings in .shellcheckrc); finding no script at all fails too.
-mapfile -t skripte < <(git ls-files '*.sh')
-[ ${#skripte[@]} -gt 0 ] || { echo "shellcheck: no scripts found"; exit 1; }
-shellcheck "${skripte[@]}"
-echo "shellcheck: ${#skripte[@]} scripts clean"
-# No function in src/ and tools/ over 50 lines or a cyclomatic complexity of 20 (pmccabe).
-./scripts/funktionsgroesse.sh
+# phase NAME COMMAND...: runs the command and keeps its time for the table printed at the end, also after a failure.
+phasen=()
+laufend=""
+phase() {
+  laufend=$1
+  local beginn=$SECONDS
+  shift
+  "$@"
+  phasen+=("$(printf '  %-34s %5d s' "$laufend" $((SECONDS - beginn)))")
+  laufend=""
+}
+zeige_phasen() {
+  local status=$?
+  echo "phases:"
+  printf '%s\n' "${phasen[@]}"
+  [ -z "$laufend" ] || printf '  %-34s failed\n' "$laufend"
+  printf '  %-34s %5d s\n' "total" "$SECONDS"
+  exit "$status"
+}
+trap zeige_phasen EXIT
+
+phase "packages" ./scripts/deps.sh test
+
+hygiene() {
+  # Every file says its licence (REUSE): the source files in two SPDX lines at their head, the rest in .reuse/dep5.
+  reuse lint
+  # Every script passes the shell linter (settings in .shellcheckrc); finding no script at all fails too.
+  local skripte
+  mapfile -t skripte < <(git ls-files '*.sh')
+  [ ${#skripte[@]} -gt 0 ] || { echo "shellcheck: no scripts found"; return 1; }
+  shellcheck "${skripte[@]}"
+  echo "shellcheck: ${#skripte[@]} scripts clean"
+  # No function in src/ and tools/ over 50 lines or a cyclomatic complexity of 20 (pmccabe).
+  ./scripts/funktionsgroesse.sh
+}
+phase "licences and linters" hygiene
 
 jobs=$(nproc)
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Debug -DORVA_WERROR=ON
-cmake --build build -j "$jobs"
-(cd build && ctest --output-on-failure -j "$jobs")
+# baue FOLDER OPTION...: a Debug build with warnings as errors; pruefe FOLDER: its tests.
+baue() {
+  cmake -S . -B "$1" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DORVA_WERROR=ON "${@:2}"
+  cmake --build "$1" -j "$jobs"
+}
+pruefe() { (cd "$1" && ctest --output-on-failure -j "$jobs"); }
+phase "debug build" baue build
+phase "debug tests" pruefe build
 # clang-tidy over every source; any finding fails the run.
-./scripts/tidy.sh
+phase "clang-tidy" ./scripts/tidy.sh
 
-cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DORVA_WERROR=ON -DORVA_SANITIZE=ON
-cmake --build build-asan -j "$jobs"
-(cd build-asan && ctest --output-on-failure -j "$jobs")
+phase "sanitizer build" baue build-asan -DORVA_SANITIZE=ON
+phase "sanitizer tests" pruefe build-asan
 
 # The .deb of the release build: lintian, hardening-check, license, manual page, icons and metadata.
-./scripts/paket.sh
+phase "package" ./scripts/paket.sh
 
 # Each fuzz target for a short, bounded time; ./scripts/fuzz.sh SECONDS runs them longer.
-./scripts/fuzz.sh 25
+phase "fuzzers" ./scripts/fuzz.sh 25
