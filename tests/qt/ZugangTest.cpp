@@ -7,7 +7,17 @@
 #include <QLineEdit>
 #include "Testfenster.h"
 #include "window/qt/Einpassen.h"
+#include "window/qt/Textaenderung.h"
 #include "window/qt/Zugang.h"
+
+namespace orva {
+
+void PrintTo(const Textaenderung& aenderung, std::ostream* aus) {
+    *aus << aenderung.stelle << " -\"" << aenderung.entfernt.toStdString() << "\" +\""
+         << aenderung.eingefuegt.toStdString() << '"';
+}
+
+}  // namespace orva
 
 namespace {
 
@@ -162,6 +172,17 @@ std::vector<std::string> gehoertBeiNeuemText(QObject* feld, const char* alt, con
     return gehoert();
 }
 
+TEST_F(Zugang, DerWegBleibtNachJedemEreignisEingerichtet) {
+    // With no handler to listen, an event goes on to the platform, the binding's handler stepping aside for it.
+    const QAccessible::UpdateHandler bindung = QAccessible::installUpdateHandler(nullptr);
+    QAccessible::installUpdateHandler(bindung);
+    ASSERT_NE(bindung, nullptr);
+    QAccessibleEvent ereignis(w(form_.Text1), QAccessible::NameChanged);
+    bindung(&ereignis);
+    const QAccessible::UpdateHandler danach = QAccessible::installUpdateHandler(bindung);
+    EXPECT_EQ(danach, bindung);
+}
+
 TEST_F(Zugang, EineAenderungDesWertsWirdZeichenweiseGemeldet) {
     // Orca echoes a typed character only from the news of it inserted alone, and says what BackSpace took only from
     // the news of that deletion.
@@ -180,6 +201,56 @@ TEST_F(Zugang, EineAenderungDesWertsWirdZeichenweiseGemeldet) {
     EXPECT_EQ(gehoertBeiNeuemText(w<QComboBox>(form_.Combo1)->lineEdit(), "KiloWatt [kW]", "Watt [W]"),
               Nachrichten{"0 -KiloWatt [kW] +Watt [W]"});
 }
+
+// The change from one text to another as screen readers are told it, without any handler.
+struct Aenderungsfall {
+    const char* name;
+    QString alt;
+    QString neu;
+    orva::Textaenderung erwartet;
+};
+
+void PrintTo(const Aenderungsfall& fall, std::ostream* aus) { *aus << fall.name; }
+
+constexpr qsizetype HalbesMegabyte = qsizetype{512} * 1024;
+
+// A megabyte of sevens with `mitte` in its middle.
+QString megabyte(const QString& mitte) {
+    const QString haelfte(HalbesMegabyte, QChar(u'7'));
+    return haelfte + mitte + haelfte;
+}
+
+class ZugangUnterschied : public testing::TestWithParam<Aenderungsfall> {};
+
+TEST_P(ZugangUnterschied, NurDieGeaendertenZeichen) {
+    const Aenderungsfall& fall = GetParam();
+    EXPECT_EQ(orva::unterschied(fall.alt, fall.neu), fall.erwartet);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, ZugangUnterschied,
+    testing::Values(
+        Aenderungsfall{"Angehaengt", "12,", "12,5", {3, "", "5"}},
+        Aenderungsfall{"InDerMitteEingefuegt", "1,5", "12,5", {1, "", "2"}},
+        Aenderungsfall{"AmAnfangGeloescht", "12,5", "2,5", {0, "1", ""}},
+        Aenderungsfall{"InDerMitteGeloescht", "12,5", "125", {2, ",", ""}},
+        Aenderungsfall{"AmEndeGeloescht", "12,5", "12,", {3, "5", ""}},
+        // Of equal digits the last one goes, as BackSpace at the end takes it.
+        Aenderungsfall{"VonGleichenZiffernGeloescht", "1000", "100", {3, "0", ""}},
+        Aenderungsfall{"UeberDieAuswahlEingefuegt", "12,5", "1345", {1, "2,", "34"}},
+        Aenderungsfall{"UeberAllesGetippt", "12,5", "7", {0, "12,5", "7"}},
+        Aenderungsfall{"InsLeereFeld", "", "12,5", {0, "", "12,5"}},
+        Aenderungsfall{"FeldGeleert", "12,5", "", {0, "12,5", ""}},
+        Aenderungsfall{"LeerBleibtLeer", "", "", {0, "", ""}},
+        Aenderungsfall{"GleicheTexte", "12,5", "12,5", {4, "", ""}},
+        // U+1F600 and U+1F601 share their first code unit, U+1D11E and U+1F51E their second.
+        Aenderungsfall{"EmojiGetauscht", "1\U0001F600", "1\U0001F601", {1, "\U0001F600", "\U0001F601"}},
+        Aenderungsfall{"NotenschluesselGetauscht", "\U0001D11E2", "\U0001F51E2", {0, "\U0001D11E", "\U0001F51E"}},
+        Aenderungsfall{"EmojiVorGleichemEingefuegt", "\U0001F600", "\U0001F601\U0001F600", {0, "", "\U0001F601"}},
+        Aenderungsfall{"EmojiVerdoppelt", "\U0001F600", "\U0001F600\U0001F600", {2, "", "\U0001F600"}},
+        Aenderungsfall{"NotenschluesselGeloescht", "1\U0001D11E2", "12", {1, "\U0001D11E", ""}},
+        Aenderungsfall{"MegabyteMitEinerAenderung", megabyte("5"), megabyte("6"), {HalbesMegabyte, "5", "6"}}),
+    [](const testing::TestParamInfo<Aenderungsfall>& info) { return std::string(info.param.name); });
 
 TEST_F(Zugang, DieEinheitGehoertZumWert) {
     // The field's unit is said with it: the symbol beside it, not a control of its own.
