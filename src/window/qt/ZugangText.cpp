@@ -14,62 +14,74 @@ namespace orva {
 
 namespace {
 
-// A label's whole text, also as text to read character by character; what is drawn may be shortened.
-class BeschriftungZugang : public QAccessibleWidget, public QAccessibleTextInterface {
+// What a label and a field answer alike as text: the widget's whole text, its selection, and its attributes as one
+// run without attributes over the whole text, as Orca puts the line it reads together from the runs.
+template <class W>
+class TextZugang : public QAccessibleWidget, public QAccessibleTextInterface {
 public:
-    explicit BeschriftungZugang(Beschriftung* label) : QAccessibleWidget(label, QAccessible::StaticText) {}
+    TextZugang(W* widget, QAccessible::Role rolle) : QAccessibleWidget(widget, rolle) {}
 
-    QString text(QAccessible::Text art) const override {
-        if (art == QAccessible::Name && widget()->accessibleName().isEmpty()) return label()->text();
-        return QAccessibleWidget::text(art);
-    }
+    using QAccessibleWidget::text;
 
     void* interface_cast(QAccessible::InterfaceType art) override {
         if (art == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
         return QAccessibleWidget::interface_cast(art);
     }
 
-    QString text(int anfang, int ende) const override { return label()->text().mid(anfang, ende - anfang); }
-    int characterCount() const override { return static_cast<int>(label()->text().size()); }
+    QString text(int anfang, int ende) const override { return ziel()->text().mid(anfang, ende - anfang); }
+    int characterCount() const override { return static_cast<int>(ziel()->text().size()); }
     void selection(int index, int* anfang, int* ende) const override {
         *anfang = *ende = 0;
-        if (index == 0 && label()->hasSelectedText()) {
-            *anfang = label()->selectionStart();
-            *ende = *anfang + static_cast<int>(label()->selectedText().size());
+        if (index == 0 && ziel()->hasSelectedText()) {
+            *anfang = ziel()->selectionStart();
+            *ende = *anfang + static_cast<int>(ziel()->selectedText().size());
         }
     }
-    int selectionCount() const override { return label()->hasSelectedText() ? 1 : 0; }
+    int selectionCount() const override { return ziel()->hasSelectedText() ? 1 : 0; }
     void addSelection(int anfang, int ende) override { setSelection(0, anfang, ende); }
-    void removeSelection(int /*index*/) override { label()->setSelection(0, 0); }
-    void setSelection(int /*index*/, int anfang, int ende) override {
-        if (label()->textInteractionFlags() & Qt::TextSelectableByMouse) label()->setSelection(anfang, ende - anfang);
-    }
-    int cursorPosition() const override { return 0; }
-    void setCursorPosition(int /*position*/) override {}
-    QRect characterRect(int /*offset*/) const override { return {}; }
-    int offsetAtPoint(const QPoint& /*punkt*/) const override { return -1; }
     void scrollToSubstring(int /*anfang*/, int /*ende*/) override {}
-    // One run without attributes over the whole text: Orca puts what it reads together from the runs.
     QString attributes(int /*offset*/, int* anfang, int* ende) const override {
         *anfang = 0;
         *ende = characterCount();
         return {};
     }
 
-private:
-    Beschriftung* label() const { return static_cast<Beschriftung*>(widget()); }
+protected:
+    W* ziel() const { return static_cast<W*>(widget()); }
+};
+
+// A label's whole text, also as text to read character by character; what is drawn may be shortened.
+class BeschriftungZugang : public TextZugang<Beschriftung> {
+public:
+    explicit BeschriftungZugang(Beschriftung* label) : TextZugang(label, QAccessible::StaticText) {}
+
+    using TextZugang::text;
+    QString text(QAccessible::Text art) const override {
+        if (art == QAccessible::Name && widget()->accessibleName().isEmpty()) return ziel()->text();
+        return QAccessibleWidget::text(art);
+    }
+
+    void removeSelection(int /*index*/) override { ziel()->setSelection(0, 0); }
+    void setSelection(int /*index*/, int anfang, int ende) override {
+        if (ziel()->textInteractionFlags() & Qt::TextSelectableByMouse) ziel()->setSelection(anfang, ende - anfang);
+    }
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int /*position*/) override {}
+    QRect characterRect(int /*offset*/) const override { return {}; }
+    int offsetAtPoint(const QPoint& /*punkt*/) const override { return -1; }
 };
 
 // A text field as Qt presents it, but with its text attributes as one run over the whole text: Qt answers an empty
 // run at every offset, and Orca, which puts the line it speaks together from the runs, dropped the last character
 // ("12," for "12,5", nothing for "1"). After the value it says what the field is described by, e.g. its unit.
-class FeldZugang : public QAccessibleWidget, public QAccessibleTextInterface, public QAccessibleEditableTextInterface {
+class FeldZugang : public TextZugang<QLineEdit>, public QAccessibleEditableTextInterface {
 public:
-    explicit FeldZugang(QLineEdit* feld) : QAccessibleWidget(feld, QAccessible::EditableText) {}
+    explicit FeldZugang(QLineEdit* feld) : TextZugang(feld, QAccessible::EditableText) {}
 
+    using TextZugang::text;
     QString text(QAccessible::Text art) const override {
-        if (art == QAccessible::Value) return feld()->text();
-        const auto* beschreibung = feld()->findChild<Feldbeschreibung*>(QString(), Qt::FindDirectChildrenOnly);
+        if (art == QAccessible::Value) return ziel()->text();
+        const auto* beschreibung = ziel()->findChild<Feldbeschreibung*>(QString(), Qt::FindDirectChildrenOnly);
         if (art == QAccessible::Description && beschreibung) {
             const QString tip = QAccessibleWidget::text(art);
             return tip.isEmpty() ? beschreibung->text() : beschreibung->text() + ". " + tip;
@@ -77,61 +89,40 @@ public:
         return QAccessibleWidget::text(art);
     }
     void setText(QAccessible::Text art, const QString& text) override {
-        if (art == QAccessible::Value) feld()->setText(text);
+        if (art == QAccessible::Value) ziel()->setText(text);
     }
     QAccessible::State state() const override {
         QAccessible::State zustand = QAccessibleWidget::state();
-        zustand.readOnly = feld()->isReadOnly();
-        zustand.editable = !feld()->isReadOnly();
+        zustand.readOnly = ziel()->isReadOnly();
+        zustand.editable = !ziel()->isReadOnly();
         zustand.selectableText = true;
         return zustand;
     }
     void* interface_cast(QAccessible::InterfaceType art) override {
-        if (art == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
         if (art == QAccessible::EditableTextInterface) return static_cast<QAccessibleEditableTextInterface*>(this);
-        return QAccessibleWidget::interface_cast(art);
+        return TextZugang::interface_cast(art);
     }
 
-    QString text(int anfang, int ende) const override { return feld()->text().mid(anfang, ende - anfang); }
-    int characterCount() const override { return static_cast<int>(feld()->text().size()); }
-    void selection(int index, int* anfang, int* ende) const override {
-        *anfang = *ende = 0;
-        if (index == 0 && feld()->hasSelectedText()) {
-            *anfang = feld()->selectionStart();
-            *ende = feld()->selectionEnd();
-        }
-    }
-    int selectionCount() const override { return feld()->hasSelectedText() ? 1 : 0; }
-    void addSelection(int anfang, int ende) override { setSelection(0, anfang, ende); }
-    void removeSelection(int /*index*/) override { feld()->deselect(); }
-    void setSelection(int /*index*/, int anfang, int ende) override { feld()->setSelection(anfang, ende - anfang); }
-    int cursorPosition() const override { return feld()->cursorPosition(); }
-    void setCursorPosition(int position) override { feld()->setCursorPosition(position); }
+    void removeSelection(int /*index*/) override { ziel()->deselect(); }
+    void setSelection(int /*index*/, int anfang, int ende) override { ziel()->setSelection(anfang, ende - anfang); }
+    int cursorPosition() const override { return ziel()->cursorPosition(); }
+    void setCursorPosition(int position) override { ziel()->setCursorPosition(position); }
     QRect characterRect(int offset) const override;
     int offsetAtPoint(const QPoint& punkt) const override {
-        return feld()->cursorPositionAt(feld()->mapFromGlobal(punkt));
-    }
-    void scrollToSubstring(int /*anfang*/, int /*ende*/) override {}
-    QString attributes(int /*offset*/, int* anfang, int* ende) const override {
-        *anfang = 0;
-        *ende = characterCount();
-        return {};
+        return ziel()->cursorPositionAt(ziel()->mapFromGlobal(punkt));
     }
 
     void deleteText(int anfang, int ende) override { replaceText(anfang, ende, {}); }
     void insertText(int offset, const QString& text) override { replaceText(offset, offset, text); }
     void replaceText(int anfang, int ende, const QString& text) override {
-        feld()->setText(feld()->text().replace(anfang, ende - anfang, text));
+        ziel()->setText(ziel()->text().replace(anfang, ende - anfang, text));
     }
-
-private:
-    QLineEdit* feld() const { return static_cast<QLineEdit*>(widget()); }
 };
 
 // Where a character stands on the screen, measured in the field's font from where its aligned text begins (as
 // long as the text fits, which the layout sees to).
 QRect FeldZugang::characterRect(int offset) const {
-    const QLineEdit* f = feld();
+    const QLineEdit* f = ziel();
     if (offset < 0 || offset >= characterCount()) return {};
     const QFontMetrics masse(f->font());
     const QString text = f->displayText();
