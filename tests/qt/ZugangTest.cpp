@@ -252,6 +252,75 @@ INSTANTIATE_TEST_SUITE_P(
         Aenderungsfall{"MegabyteMitEinerAenderung", megabyte("5"), megabyte("6"), {HalbesMegabyte, "5", "6"}}),
     [](const testing::TestParamInfo<Aenderungsfall>& info) { return std::string(info.param.name); });
 
+// Where a screen reader (or a magnifier) is told the value field's characters stand, its caret at the start or the
+// end of a value wider than the field or not.
+struct Lagefall {
+    const char* name;
+    QString wert;
+    Qt::Key caret;
+    // Characters shown whole in the field, and characters outside it.
+    std::vector<int> sichtbar;
+    std::vector<int> verborgen;
+};
+
+void PrintTo(const Lagefall& fall, std::ostream* aus) { *aus << fall.name; }
+
+class ZugangLage : public Fenster, public testing::WithParamInterface<Lagefall> {
+protected:
+    // The value pasted over the field's text as the user pastes it, then the caret moved by its key, and the field
+    // drawn: it scrolls its text to the caret only when it draws.
+    QLineEdit* mitWert() {
+        auto* feld = w<QLineEdit>(form_.Text1);
+        feld->setFocus();
+        QApplication::clipboard()->setText(GetParam().wert);
+        feld->selectAll();
+        // From another program's clipboard: Ctrl+V goes to the program's own.
+        QTest::keyClick(feld, Qt::Key_Insert, Qt::ShiftModifier);
+        QTest::keyClick(feld, GetParam().caret);
+        EXPECT_EQ(feld->text().size(), GetParam().wert.size());
+        feld->repaint();
+        return feld;
+    }
+};
+
+// The last character of a megabyte.
+constexpr int Letztes = (1 << 20) - 1;
+
+TEST_P(ZugangLage, ZeichenStehenWoSieGezeigtWerden) {
+    QLineEdit* feld = mitWert();
+    QAccessibleTextInterface* text = QAccessible::queryAccessibleInterface(feld)->textInterface();
+    const int mitte = feld->height() / 2;
+    for (const int stelle : GetParam().sichtbar) {
+        const QRect global = text->characterRect(stelle);
+        const QRect zeichen(feld->mapFromGlobal(global.topLeft()), global.size());
+        EXPECT_TRUE(feld->rect().contains(zeichen)) << stelle;
+        // The field's own answer, where the caret goes for a click: before the character at its left edge, after
+        // it at its right one.
+        EXPECT_EQ(feld->cursorPositionAt(QPoint(zeichen.left() + 1, mitte)), stelle);
+        EXPECT_EQ(feld->cursorPositionAt(QPoint(zeichen.right() - 1, mitte)), stelle + 1);
+        EXPECT_EQ(text->offsetAtPoint(global.center()), stelle);
+    }
+    for (const int stelle : GetParam().verborgen) {
+        const QRect global = text->characterRect(stelle);
+        EXPECT_FALSE(feld->rect().intersects(QRect(feld->mapFromGlobal(global.topLeft()), global.size()))) << stelle;
+    }
+    EXPECT_EQ(text->offsetAtPoint(feld->mapToGlobal(QPoint(-10, mitte))), -1);
+    EXPECT_EQ(text->offsetAtPoint(feld->mapToGlobal(QPoint(feld->width() + 10, mitte))), -1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Werte, ZugangLage,
+    testing::Values(Lagefall{"KurzVonHinten", "2024", Qt::Key_End, {0, 1, 2, 3}, {}},
+                    Lagefall{"KurzVonVorn", "2024", Qt::Key_Home, {0, 1, 2, 3}, {}},
+                    // Beside the characters shown, one just outside the field and ones far beyond it.
+                    Lagefall{"MegabyteVonVorn", megabyte(""), Qt::Key_Home, {0, 1, 2}, {100, HalbesMegabyte, Letztes}},
+                    Lagefall{"MegabyteVonHinten",
+                             megabyte(""),
+                             Qt::Key_End,
+                             {Letztes - 2, Letztes - 1, Letztes},
+                             {Letztes - 100, HalbesMegabyte, 0}}),
+    [](const testing::TestParamInfo<Lagefall>& info) { return std::string(info.param.name); });
+
 TEST_F(Zugang, DieEinheitGehoertZumWert) {
     // The field's unit is said with it: the symbol beside it, not a control of its own.
     const QString einheit = w<QLabel>(form_.Label3)->text();

@@ -108,9 +108,7 @@ public:
     int cursorPosition() const override { return ziel()->cursorPosition(); }
     void setCursorPosition(int position) override { ziel()->setCursorPosition(position); }
     QRect characterRect(int offset) const override;
-    int offsetAtPoint(const QPoint& punkt) const override {
-        return ziel()->cursorPositionAt(ziel()->mapFromGlobal(punkt));
-    }
+    int offsetAtPoint(const QPoint& punkt) const override;
 
     void deleteText(int anfang, int ende) override { replaceText(anfang, ende, {}); }
     void insertText(int offset, const QString& text) override { replaceText(offset, offset, text); }
@@ -119,21 +117,38 @@ public:
     }
 };
 
-// Where a character stands on the screen, measured in the field's font from where its aligned text begins (as
-// long as the text fits, which the layout sees to).
+// Where the field shows its text, inside its frame and margins.
+QRect textflaeche(const QLineEdit& feld) { return feld.contentsRect().marginsRemoved(feld.textMargins()); }
+
+// Where a character stands on the screen, measured in the field's font from the caret, which Qt puts where it draws
+// it, the text aligned and scrolled (in Qt 6.4.2 the caret's rectangle is centred on it). A character scrolled out of
+// the field stands nowhere on the screen, and the way to it could be a megabyte of text to measure at each question.
 QRect FeldZugang::characterRect(int offset) const {
-    const QLineEdit* f = ziel();
+    QLineEdit* f = ziel();
     if (offset < 0 || offset >= characterCount()) return {};
+    const QRect innen = textflaeche(*f);
+    // The characters shown, the first and the last perhaps in part, between the boundaries nearest the edges.
+    if (offset < f->cursorPositionAt(innen.topLeft()) - 1 || offset > f->cursorPositionAt(innen.topRight())) return {};
     const QFontMetrics masse(f->font());
     const QString text = f->displayText();
-    const QRect innen = f->contentsRect().marginsRemoved(f->textMargins());
-    int links = innen.left();
-    if (f->alignment() & Qt::AlignRight)
-        links = innen.right() - masse.horizontalAdvance(text);
-    else if (f->alignment() & Qt::AlignHCenter)
-        links = innen.center().x() - masse.horizontalAdvance(text) / 2;
-    const QPoint oben = f->mapToGlobal(QPoint(links + masse.horizontalAdvance(text.left(offset)), innen.top()));
-    return {oben, QSize(masse.horizontalAdvance(text.mid(offset, 1)), innen.height())};
+    const int caret = f->cursorPosition();
+    const int caretX = qRound(f->inputMethodQuery(Qt::ImCursorRectangle).toRectF().center().x());
+    const int links = offset >= caret ? caretX + masse.horizontalAdvance(text.mid(caret, offset - caret))
+                                      : caretX - masse.horizontalAdvance(text.mid(offset, caret - offset));
+    const QRect zeichen(links, innen.top(), masse.horizontalAdvance(text.mid(offset, 1)), innen.height());
+    if (!zeichen.intersects(innen)) return {};
+    return {f->mapToGlobal(zeichen.topLeft()), zeichen.size()};
+}
+
+// The character under the point: the one before or the one after the boundary nearest it, as characterRect places
+// them; none where the field shows no text.
+int FeldZugang::offsetAtPoint(const QPoint& punkt) const {
+    const QPoint imFeld = ziel()->mapFromGlobal(punkt);
+    if (!textflaeche(*ziel()).contains(imFeld)) return -1;
+    const int grenze = ziel()->cursorPositionAt(imFeld);
+    for (const int stelle : {grenze - 1, grenze})
+        if (characterRect(stelle).contains(punkt)) return stelle;
+    return -1;
 }
 
 }  // namespace
