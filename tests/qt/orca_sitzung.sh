@@ -14,6 +14,7 @@ ausgabe=${3:-$PWD}
 # shellcheck source=xvfb_anzeige.sh
 . "$(dirname "$0")/xvfb_anzeige.sh"
 orca_werkzeuge_da localedef
+bibliotheken_da gtk
 [ -f /usr/share/i18n/locales/de_DE ] || { echo "the locale sources (package locales) are missing"; exit 77; }
 
 # German as the user has it, from a locale of the test's own: the system need not have generated it.
@@ -35,7 +36,7 @@ scheitern() {
   exit 1
 }
 
-[ -n "${ORVA_ORCA_ERKUNDEN:-}" ] || frist 900
+[ -n "${ORVA_ORCA_ERKUNDEN:-}" ] || frist
 lade_fakten
 export LOCPATH=$sprachen LANG=de_DE.UTF-8 LANGUAGE=''
 starte_orca_umgebung "$gesprochen" de en
@@ -45,11 +46,7 @@ starte_orca "$arbeit" "$gesprochen" "${ORVA_ORCA_DEBUG:-}" || scheitern "Orca is
 # What Orca says from here on is the program's.
 gelesen=$(stat -c %s "$gesprochen")
 starte_orva "$orva" || scheitern "the program's window did not show"
-if [ -n "${ORVA_ORCA_ERKUNDEN:-}" ]; then
-  export -p >"$ORVA_ORCA_ERKUNDEN"
-  echo "export ARBEIT=$arbeit" >>"$ORVA_ORCA_ERKUNDEN"
-  sleep infinity
-fi
+erkunden_falls_gewuenscht
 
 # The transcript: each key as "> KEY", then what Orca said of it, one utterance a line.
 mitschrift=$ausgabe/orca_sitzung.txt
@@ -62,64 +59,20 @@ schreibe_mit() {
   tail -c +$((gelesen + 1)) "$gesprochen" | head -c $((groesse - gelesen)) | sed 's/^ *//; s/ *$//' >>"$mitschrift"
   gelesen=$groesse
 }
-# Microseconds on the wall clock, and a pause without starting a process: on a busy machine every process started
-# would stretch the pauses.
-jetzt() { local t=$EPOCHREALTIME; echo "${t//[!0-9]/}"; }
-mkfifo "$arbeit/nie"
-exec 9<>"$arbeit/nie"
-pause() { read -rt "$1" -u 9 || true; }
-# warte_auf_stille SIZE: waits until Orca has said something more than SIZE bytes (at most 10 s: a key may say
-# nothing) and then nothing more for a second.
-warte_auf_stille() {
-  local groesse=$1 neu seit frist
-  frist=$(($(jetzt) + 10000000))
-  while neu=$(stat -c %s "$gesprochen") && [ "$neu" -eq "$groesse" ]; do
-    [ "$(jetzt)" -lt "$frist" ] || return 0
-    pause 0.05
-  done
-  groesse=$neu
-  seit=$(jetzt)
-  while [ $(($(jetzt) - seit)) -lt 1000000 ]; do
-    pause 0.1
-    neu=$(stat -c %s "$gesprochen")
-    if [ "$neu" -ne "$groesse" ]; then
-      groesse=$neu
-      seit=$(jetzt)
-    fi
-  done
-}
 # taste KEY...: each key as a person presses it, and what Orca says of it into the transcript.
 taste() {
   local k
   for k in "$@"; do
     echo "> $k" >>"$mitschrift"
     xdotool key "$k"
-    warte_auf_stille "$gelesen"
+    warte_auf_stille "$gesprochen" "$gelesen"
     schreibe_mit
   done
-}
-# zwischenablage TEXT: TEXT on the display's clipboard, as another program puts it there, for Shift+Insert (the value
-# field takes a minus sign only so); its owner stays until the test ends.
-zwischenablage() {
-  NO_AT_BRIDGE=1 /usr/bin/python3 - "$1" >"$arbeit/ablage.log" 2>&1 <<'PYTHON' &
-import sys
-
-import gi
-
-gi.require_version("Gtk", "3.0")
-from gi.repository import Gdk, Gtk  # noqa: E402
-
-Gtk.Clipboard.get(Gdk.SELECTION_CLIPBOARD).set_text(sys.argv[1], -1)
-print("bereit", flush=True)
-Gtk.main()
-PYTHON
-  pids+=($!)
-  warte_bis 20 grep -q bereit "$arbeit/ablage.log" || scheitern "no clipboard"
 }
 
 # The window as Orca presents it when it opens.
 warte_bis 30 grep -qF "$ORVA_FENSTERTITEL" "$gesprochen" || scheitern "Orca did not present the window"
-warte_auf_stille "$gelesen"
+warte_auf_stille "$gesprochen" "$gelesen"
 schreibe_mit
 
 # Every control by Tab, round to the category group, and back by Shift+Tab.
@@ -140,8 +93,9 @@ taste shift+Tab shift+Tab BackSpace Tab Tab space Return
 # -300 °C in kelvin, pasted, as the field takes no typed minus: below absolute zero.
 taste shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab Up Up Up Up Up Up Up Up Up
 taste Tab Tab Down Tab
-# Put there only now: each GO copies its result.
-zwischenablage "-300"
+# Put there only now, as another program puts it (the value field takes a minus sign only so): each GO copies its
+# result.
+zwischenablage "-300" || scheitern "no clipboard"
 taste shift+Insert Tab Tab space Return
 # Roman: 2024 to a numeral, then XIV to a number, with the check the program asks for.
 taste shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab Down Down
@@ -151,8 +105,7 @@ taste Tab Tab Tab Tab space Return
 # The log with no printer, then the end and its farewell.
 taste Tab space Return
 taste Tab space Return
-beendet() { ! kill -0 "$orva_pid" 2>/dev/null; }
-warte_bis 20 beendet || scheitern "the program did not end"
+warte_auf_orvas_ende || scheitern "the program did not end"
 
 if ! diff -u "$erwartet" "$mitschrift"; then
   scheitern "Orca said other than expected (- expected, + said); the whole transcript: $mitschrift"

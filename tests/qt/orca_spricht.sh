@@ -27,22 +27,15 @@ scheitern() {
   exit 1
 }
 
-[ -n "${ORVA_ORCA_ERKUNDEN:-}" ] || frist 200
+[ -n "${ORVA_ORCA_ERKUNDEN:-}" ] || frist
 lade_fakten
 export LANG=C.UTF-8 LANGUAGE=
 starte_orca_umgebung "$gesprochen" en
 
-orca -u "$arbeit/orca" --debug-file "$arbeit/orca.debug" >"$arbeit/orca.log" 2>&1 &
-pids+=($!)
-warte_bis 30 test -s "$gesprochen" || scheitern "Orca did not greet"
+starte_orca "$arbeit" "$gesprochen" "$arbeit/orca.debug" || scheitern "Orca is not ready"
 
 starte_orva "$orva" || scheitern "the program's window did not show"
-if [ -n "${ORVA_ORCA_ERKUNDEN:-}" ]; then
-  # Left running for a person to drive: the environment and the work folder for a second shell.
-  export -p >"$ORVA_ORCA_ERKUNDEN"
-  echo "export ARBEIT=$arbeit" >>"$ORVA_ORCA_ERKUNDEN"
-  sleep infinity
-fi
+erkunden_falls_gewuenscht
 
 # What Orca speaks from here on is what the next wait looks at.
 marke=0
@@ -54,11 +47,13 @@ warte_auf() {  # TEXT
   warte_bis 30 schon_gesagt "$1" || scheitern "Orca did not say \"$1\""
 }
 schon_gesagt() { [ "$(gesagt "$1")" -ge 1 ]; }
-tasten() {  # KEY...: one at a time, as a person types
-  local taste
+# tasten KEY...: one at a time, each once Orca has said what the one before brought and fallen quiet.
+tasten() {
+  local taste groesse
   for taste in "$@"; do
+    groesse=$(stat -c %s "$gesprochen")
     xdotool key "$taste"
-    sleep 0.4
+    warte_auf_stille "$gesprochen" "$groesse"
   done
 }
 warte_auf "$ORVA_FENSTERTITEL frame"

@@ -65,39 +65,18 @@ fenstermanager_laeuft() {
   xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'
 }
 
-# warte_auf_klick: returns once every click sent so far has reached its window. A window manager holds a click on
-# a client window (a synchronous grab, to focus and raise the window first) and lets it through only when it gets
-# round to it, while keys are not held: on a busy machine, keys typed right after a click overtook it and went to
-# the control focused before. As long as the manager holds the click, or the window holds the press until its
-# release, no other client can grab the pointer; a grab that succeeds says the click has arrived.
-warte_auf_klick() {
-  /usr/bin/python3 - <<'PYTHON' || { echo "a click never reached its window: the pointer stayed grabbed"; exit 1; }
-import ctypes
-import sys
-import time
+# anzeige_werkzeug COMMAND ARGUMENT...: the clients the display tests run beside the program (anzeige_werkzeug.py,
+# beside this file), in Debian's own Python, which has pyatspi where another python3 on the PATH may not.
+anzeige_werkzeug_py=$(dirname "${BASH_SOURCE[0]}")/anzeige_werkzeug.py
+anzeige_werkzeug() {
+  /usr/bin/python3 "$anzeige_werkzeug_py" "$@"
+}
 
-x = ctypes.CDLL("libX11.so.6")
-x.XOpenDisplay.restype = ctypes.c_void_p
-x.XOpenDisplay.argtypes = [ctypes.c_char_p]
-x.XDefaultRootWindow.restype = ctypes.c_ulong
-x.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
-x.XGrabPointer.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_uint, ctypes.c_int, ctypes.c_int,
-                           ctypes.c_ulong, ctypes.c_ulong, ctypes.c_ulong]
-x.XUngrabPointer.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
-x.XCloseDisplay.argtypes = [ctypes.c_void_p]
-anzeige = x.XOpenDisplay(None)
-if not anzeige:
-    sys.exit(1)
-wurzel = x.XDefaultRootWindow(anzeige)
-GRAB_SUCCESS, GRAB_MODE_ASYNC, CURRENT_TIME = 0, 1, 0
-for _ in range(2000):  # 20 s
-    if x.XGrabPointer(anzeige, wurzel, 0, 0, GRAB_MODE_ASYNC, GRAB_MODE_ASYNC, 0, 0, CURRENT_TIME) == GRAB_SUCCESS:
-        x.XUngrabPointer(anzeige, CURRENT_TIME)
-        x.XCloseDisplay(anzeige)
-        sys.exit(0)
-    time.sleep(0.01)
-sys.exit(1)
-PYTHON
+# warte_auf_klick: returns once every click sent so far has reached its window. A window manager holds a click on
+# a client window and lets it through only when it gets round to it, while keys are not held: on a busy machine,
+# keys typed right after a click overtook it and went to the control focused before (anzeige_werkzeug zeiger_frei).
+warte_auf_klick() {
+  anzeige_werkzeug zeiger_frei || exit 1
 }
 
 # ruhiges_bild WINDOW FILE: a screenshot of a window (or "root") once it has finished drawing, that is once two
@@ -113,18 +92,46 @@ ruhiges_bild() {
   done
 }
 
-# frist SECONDS: a failure of its own once the test has run that long, so that it reports what it saw before the
-# test runner's timeout kills it silently; leaves the watchdog's PID in frist_pid.
+# frist: a failure of its own once the test has run for the seconds the test runner gives it (ORVA_FRIST, set from
+# the same value as the test's TIMEOUT in CMakeLists.txt) less frist_reserve, so that it reports what it saw before
+# the runner kills it silently; leaves the watchdog's PID in frist_pid. Run by hand, without ORVA_FRIST, the test
+# has no deadline. Bash runs the deadline's trap only once the command in the foreground has returned: what may take
+# long runs through fuehre_aus.
+# The report and the stopping of the processes, and the longest a command waits in the foreground (20 s, for a
+# message to show or a click to arrive), fit in the seconds the deadline leaves before the runner's.
+frist_reserve=30
 frist() {
-  local skript=$$
+  [ -n "${ORVA_FRIST:-}" ] || return 0
+  local skript=$$ sekunden=$((ORVA_FRIST - frist_reserve))
   {
     trap 'kill "$schlaf"' TERM
-    sleep "$1" &
+    sleep "$sekunden" &
     schlaf=$!
     wait "$schlaf" && kill -USR1 "$skript"
   } >/dev/null 2>&1 &
   frist_pid=$!
-  trap 'fehlgeschlagen="the deadline of '"$1"' s, while ${BASH_COMMAND}"; exit 1' USR1
+  trap 'fehlgeschlagen="the deadline of '"$sekunden"' s (the runner gives '"$ORVA_FRIST"'), while ${BASH_COMMAND}"; exit 1' USR1
+}
+
+# fuehre_aus COMMAND...: runs COMMAND to its end and returns its status; in the background, added to pids meanwhile,
+# so that the deadline can cut it short.
+fuehre_aus() {
+  local pid status=0
+  "$@" &
+  pid=$!
+  pids+=("$pid")
+  wait "$pid" || status=$?
+  vergiss_pid "$pid"
+  return "$status"
+}
+
+# vergiss_pid PID: takes a process that has been waited for out of pids: its PID may be another process's by now.
+vergiss_pid() {
+  local alle=("${pids[@]}") pid
+  pids=()
+  for pid in "${alle[@]}"; do
+    [ "$pid" = "$1" ] || pids+=("$pid")
+  done
 }
 
 # zeige_was_zu_sehen_war NAME FOLDER WORK_FOLDER: after a failure, while the display still runs, what the test saw:
@@ -159,11 +166,16 @@ beende_pids() {
     kill -0 "$pid" 2>/dev/null && mapfile -t -O "${#alle[@]}" alle < <(mit_nachkommen "$pid")
   done
   if [ -n "${frist_pid:-}" ]; then kill "$frist_pid" 2>/dev/null || true; fi
-  for pid in "${alle[@]}"; do kill "$pid" 2>/dev/null || true; done
+  for pid in "${alle[@]}"; do
+    kill "$pid" 2>/dev/null || true
+    # A stopped process (the window manager held as on a busy machine) takes the TERM only once it runs on.
+    kill -CONT "$pid" 2>/dev/null || true
+  done
   wait 2>/dev/null || true
 }
 
-# starte_zugangsbus FOLDER: a private D-Bus session with its accessibility bus, both added to pids.
+# starte_zugangsbus FOLDER: a private D-Bus session with its accessibility bus, both added to pids; the program
+# started after it tells the bus of itself always, as when a screen reader runs.
 starte_zugangsbus() {
   local arbeit=$1
   dbus-daemon --session --fork --nopidfile --print-address=1 --print-pid=1 >"$arbeit/dbus"
@@ -173,6 +185,7 @@ starte_zugangsbus() {
   /usr/libexec/at-spi-bus-launcher --launch-immediately 2>"$arbeit/bus.log" &
   pids+=($!)
   warte_bis 20 bus_bereit || { echo "the accessibility bus did not start"; exit 1; }
+  export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 }
 bus_bereit() {
   dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null 2>&1
@@ -191,6 +204,9 @@ richte_arbeit_ein() {
   arbeit_ausgabe=$2
   trap 'fehlgeschlagen="${BASH_SOURCE[0]##*/} line $LINENO: $BASH_COMMAND"' ERR
   trap raeume_arbeit_auf EXIT
+  # A pipe nobody writes to, for pause.
+  mkfifo "$arbeit/nie"
+  exec {nie_fd}<>"$arbeit/nie"
 }
 raeume_arbeit_auf() {
   local status=$?
@@ -254,25 +270,104 @@ orca_hoert_zu() {
   grep -q '"Window:Activate:"' <<<"$ereignisse" && grep -q '"Object:StateChanged:Focused"' <<<"$ereignisse"
 }
 
-# starte_orva ORVA: the program as a screen reader meets it, its pid in orva_pid (added to pids), its log in the work
-# folder, its window (in fenster) brought to the front. Says why and fails when no window shows.
+# starte_orva ORVA: the program, its pid in orva_pid (added to pids), its log in the work folder, its window (in
+# fenster) shown and, under a window manager (wm_pid), brought to the front; without one the program takes the
+# keyboard itself. Says why and fails when no window shows.
 starte_orva() {
-  QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$1" 2>"$arbeit/orva.log" &
+  "$1" 2>"$arbeit/orva.log" &
   orva_pid=$!
   pids+=("$orva_pid")
-  fenster=$(timeout 20 xdotool search --sync --onlyvisible --name "$(genau "$ORVA_FENSTERTITEL")" | head -n 1) ||
-    { echo "no window titled $ORVA_FENSTERTITEL"; return 1; }
-  xdotool windowactivate --sync "$fenster"
+  fuehre_aus timeout 20 xdotool search --sync --onlyvisible --name "$(genau "$ORVA_FENSTERTITEL")" \
+    >"$arbeit/fenster" || { echo "no window titled $ORVA_FENSTERTITEL"; return 1; }
+  fenster=$(head -n 1 "$arbeit/fenster")
+  [ -z "${wm_pid:-}" ] || xdotool windowactivate --sync "$fenster"
+}
+
+# warte_auf_orvas_ende: returns once the program has ended (fails after 20 s), its exit status in orva_status.
+# shellcheck disable=SC2034 # orva_status is the caller's to read
+warte_auf_orvas_ende() {
+  orva_status=
+  warte_bis 20 orva_beendet || return 1
+  orva_status=0
+  wait "$orva_pid" || orva_status=$?
+  vergiss_pid "$orva_pid"
+}
+orva_beendet() { ! kill -0 "$orva_pid" 2>/dev/null; }
+
+# erkunden_falls_gewuenscht: with ORVA_ORCA_ERKUNDEN=FILE, everything is left running for a person to drive until
+# the test is stopped, the environment and the work folder (ARBEIT) written to FILE for a second shell.
+erkunden_falls_gewuenscht() {
+  [ -n "${ORVA_ORCA_ERKUNDEN:-}" ] || return 0
+  export -p >"$ORVA_ORCA_ERKUNDEN"
+  echo "export ARBEIT=$arbeit" >>"$ORVA_ORCA_ERKUNDEN"
+  sleep infinity
+}
+
+# jetzt: microseconds on the wall clock; pause SECONDS: a pause without starting a process (richte_arbeit_ein makes
+# its pipe): on a busy machine every process started would stretch the pauses.
+jetzt() { local t=$EPOCHREALTIME; echo "${t//[!0-9]/}"; }
+pause() { read -rt "$1" -u "$nie_fd" || true; }
+
+# warte_auf_stille FILE SIZE: waits until FILE (what Orca said) has grown past SIZE bytes (at most 10 s: a key may
+# say nothing) and then not at all for a second.
+warte_auf_stille() {
+  local datei=$1 groesse=$2 neu seit ende
+  ende=$(($(jetzt) + 10000000))
+  while neu=$(stat -c %s "$datei") && [ "$neu" -eq "$groesse" ]; do
+    [ "$(jetzt)" -lt "$ende" ] || return 0
+    pause 0.05
+  done
+  groesse=$neu
+  seit=$(jetzt)
+  while [ $(($(jetzt) - seit)) -lt 1000000 ]; do
+    pause 0.1
+    neu=$(stat -c %s "$datei")
+    if [ "$neu" -ne "$groesse" ]; then
+      groesse=$neu
+      seit=$(jetzt)
+    fi
+  done
+}
+
+# zwischenablage TEXT | zwischenablage --datei FILE: TEXT (or FILE's content) on the display's clipboard, as another
+# program puts it there, for Shift+Insert; its owner (added to pids) stays until the test ends. Fails when it does
+# not come.
+zwischenablage() {
+  anzeige_werkzeug ablage "$@" >"$arbeit/ablage.log" 2>&1 &
+  pids+=($!)
+  warte_bis -p "$!" 20 grep -q bereit "$arbeit/ablage.log"
+}
+
+# werkzeuge_da TOOL...: skips the test (status 77), naming it, when a program it needs is missing.
+werkzeuge_da() {
+  local werkzeug
+  for werkzeug in "$@"; do
+    command -v "$werkzeug" >/dev/null || { echo "$werkzeug is missing"; exit 77; }
+  done
+}
+
+# bibliotheken_da LIBRARY...: skips the test (status 77), naming it, when a library its clients need in Debian's
+# Python is missing: atspi (python3-pyatspi), gtk (python3-gi with GTK 3).
+bibliotheken_da() {
+  werkzeuge_da /usr/bin/python3
+  anzeige_werkzeug da "$@" || exit 77
 }
 
 # orca_werkzeuge_da [TOOL...]: skips the test (status 77), naming it, when a tool an Orca test needs is missing, or
 # one of TOOLs.
 orca_werkzeuge_da() {
-  local werkzeug
-  for werkzeug in Xvfb openbox xdotool xprop dbus-daemon dbus-send /usr/libexec/at-spi-bus-launcher orca \
-    speech-dispatcher /usr/lib/speech-dispatcher-modules/sd_generic "$@"; do
-    command -v "$werkzeug" >/dev/null || { echo "$werkzeug is missing"; exit 77; }
-  done
+  werkzeuge_da Xvfb openbox xdotool xprop dbus-daemon dbus-send /usr/libexec/at-spi-bus-launcher orca \
+    speech-dispatcher /usr/lib/speech-dispatcher-modules/sd_generic "$@"
+}
+
+# starte_anzeige: what every program on the display meets, in the work folder: Xvfb (added to pids), a runtime
+# folder, home and configuration of their own, no printer, and no platform or scale from the caller's environment.
+starte_anzeige() {
+  starte_xvfb "$arbeit"
+  pids+=("$xvfb_pid")
+  mkdir -p "$arbeit/konfig"
+  export XDG_RUNTIME_DIR="$arbeit" HOME="$arbeit" XDG_CONFIG_HOME="$arbeit/konfig" CUPS_SERVER="$arbeit/kein-cups"
+  unset QT_QPA_PLATFORM QT_SCALE_FACTOR PRINTER LPDEST
 }
 
 # starte_orca_umgebung SPOKEN LANGUAGE...: what Orca and the program meet, in the work folder: Xvfb, a home and
@@ -281,11 +376,9 @@ orca_werkzeuge_da() {
 starte_orca_umgebung() {
   local gesprochen=$1
   shift
-  starte_xvfb "$arbeit"
-  pids+=("$xvfb_pid")
-  mkdir -p "$arbeit/konfig" "$arbeit/orca"
-  export XDG_RUNTIME_DIR="$arbeit" HOME="$arbeit" XDG_CONFIG_HOME="$arbeit/konfig" CUPS_SERVER="$arbeit/kein-cups"
-  unset LC_ALL QT_QPA_PLATFORM QT_SCALE_FACTOR PRINTER LPDEST SPEECHD_ADDRESS
+  starte_anzeige
+  mkdir -p "$arbeit/orca"
+  unset LC_ALL SPEECHD_ADDRESS
   starte_fenstermanager "$arbeit"
   pids+=("$wm_pid")
   starte_zugangsbus "$arbeit"

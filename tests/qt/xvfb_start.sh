@@ -17,58 +17,28 @@ orva=$1
 ausgabe=$2
 skala=${3:-1}
 fenstermanager=${4:-}
-for werkzeug in Xvfb xdotool xprop import $fenstermanager; do
-  command -v "$werkzeug" >/dev/null || { echo "$werkzeug is missing"; exit 77; }
-done
-name=orva_xvfb_$skala${fenstermanager:+_$fenstermanager}
-
-arbeit=$(mktemp -d)
-chmod 700 "$arbeit"
-xvfb_pid=
-orva_pid=
-wm_pid=
-wecker_pid=
-frist_pid=
-# shellcheck disable=SC2034 # read by zeige_was_zu_sehen_war
-fehlgeschlagen=
-trap 'fehlgeschlagen="${BASH_SOURCE[0]##*/} line $LINENO: $BASH_COMMAND"' ERR
-aufraeumen() {
-  local status=$? pid
-  [ "$status" -eq 0 ] || [ "$status" -eq 77 ] || zeige_was_zu_sehen_war "$name" "$ausgabe" "$arbeit"
-  # A stopped window manager takes no TERM until it runs on.
-  if [ -n "$wm_pid" ]; then kill -CONT "$wm_pid" 2>/dev/null || true; fi
-  for pid in "$orva_pid" "$frist_pid" "$wecker_pid" "$wm_pid" "$xvfb_pid"; do
-    if [ -n "$pid" ]; then kill "$pid" 2>/dev/null || true; fi
-  done
-  wait 2>/dev/null || true
-  rm -rf "$arbeit"
-}
-trap aufraeumen EXIT
-
 # shellcheck source=xvfb_anzeige.sh
 . "$(dirname "$0")/xvfb_anzeige.sh"
-frist 200
+werkzeuge_da Xvfb xdotool xprop import ${fenstermanager:+"$fenstermanager"}
+name=orva_xvfb_$skala${fenstermanager:+_$fenstermanager}
+
+richte_arbeit_ein "$name" "$ausgabe"
+wm_pid=
+frist
 lade_fakten
 skript=${ORVA_SKRIPT:?the scenario driver orva-script}
-starte_xvfb "$arbeit"
-export XDG_RUNTIME_DIR="$arbeit"
-# No printer: a scheduler that is not there, and none chosen by the environment.
-export CUPS_SERVER="$arbeit/kein-cups" HOME="$arbeit"
+starte_anzeige
 # No session bus: none to reach, and none started behind the test's back that would outlive it.
 export DBUS_SESSION_BUS_ADDRESS="unix:path=$arbeit/kein-bus"
 export QT_SCALE_FACTOR=$skala
-unset QT_QPA_PLATFORM PRINTER LPDEST
 
-[ -z "$fenstermanager" ] || starte_fenstermanager "$arbeit"
+if [ -n "$fenstermanager" ]; then
+  starte_fenstermanager "$arbeit"
+  pids+=("$wm_pid")
+fi
 
-"$orva" 2>"$arbeit/orva.log" &
-orva_pid=$!
-fenster=$(timeout 20 xdotool search --sync --onlyvisible --name "$(genau "$ORVA_FENSTERTITEL")" | head -n 1) || {
-  echo "no window titled $ORVA_FENSTERTITEL"; exit 1
-}
-
-# Without a window manager the program must take the keyboard itself.
-[ -z "$fenstermanager" ] || xdotool windowactivate --sync "$fenster"
+# Brought to the front by the window manager; without one the program must take the keyboard itself.
+starte_orva "$orva"
 hat_fokus() { [ "$(xdotool getwindowfocus)" = "$fenster" ]; }
 warte_bis 10 hat_fokus || { echo "the window has no keyboard focus"; exit 1; }
 
@@ -144,7 +114,7 @@ grep -qx "StartupWMClass=$klasse" "$eintrag" || { echo "the desktop entry does n
 if [ -n "$wm_pid" ]; then
   kill -STOP "$wm_pid"
   { sleep 0.5; kill -CONT "$wm_pid"; } &
-  wecker_pid=$!
+  pids+=($!)
 fi
 klicke Text1
 xdotool key End BackSpace
@@ -184,10 +154,6 @@ grep -q libcups "/proc/$orva_pid/maps" || { echo "printing did not load CUPS"; e
 klicke Command5  # "Beenden"
 schliesse_meldung '^Update unter ' ende
 
-hat_geendet() { ! kill -0 "$orva_pid" 2>/dev/null; }
-warte_bis 20 hat_geendet || { echo "the program did not end after the message"; exit 1; }
-status=0
-wait "$orva_pid" || status=$?
-orva_pid=
-[ "$status" -eq 0 ] || { echo "the program ended with status $status"; exit 1; }
+warte_auf_orvas_ende || { echo "the program did not end after the message"; exit 1; }
+[ "$orva_status" -eq 0 ] || { echo "the program ended with status $orva_status"; exit 1; }
 echo "window mapped, screenshot in $ausgabe/$name.png, ended after the exit message"
