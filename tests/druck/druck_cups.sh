@@ -5,9 +5,13 @@
 # queue, reads the PDF back, and checks the failures: no queue, no CUPS library to ask how the job went, a
 # queue that refuses jobs, no scheduler.
 #   druck_cups.sh PATH/TO/orva_druckprobe
+# With ORVA_FRIST=SECONDS (the test runner's timeout) it fails on its own shortly before, saying where it was.
 set -euo pipefail
 
 probe=$1
+# warte_bis, frist and fuehre_aus, as the display tests have them.
+# shellcheck source=../qt/xvfb_anzeige.sh
+. "$(dirname "$0")/../qt/xvfb_anzeige.sh"
 export PATH="$PATH:/usr/sbin:/sbin"
 for werkzeug in setpriv cupsd lpadmin lpstat cupsreject pdftotext localedef; do
   command -v "$werkzeug" >/dev/null || { echo "missing: $werkzeug (scripts/deps.sh installs it)"; exit 1; }
@@ -15,15 +19,21 @@ done
 
 dir=$(mktemp -d "${TMPDIR:-/tmp}/orva-druck.XXXXXX")
 cupsd_pid=""
+pids=()
+frist_pid=
+fehlgeschlagen=
 aufraeumen() {
+  [ -z "$fehlgeschlagen" ] || echo "FAILED: $fehlgeschlagen"
   if [ -n "$cupsd_pid" ]; then
     kill "$cupsd_pid" 2>/dev/null || true
     wait "$cupsd_pid" 2>/dev/null || true
   fi
+  beende_pids
   rm -rf "$dir"
 }
 trap aufraeumen EXIT
 trap 'exit 1' INT TERM
+frist
 
 fehler=0
 pruefe() {  # NAME EXPECTED ACTUAL
@@ -90,29 +100,35 @@ localedef -i de_DE -f UTF-8 "$dir/locale/de_DE.UTF-8" >/dev/null 2>&1 || true
 # Should this script be killed outright, the scheduler goes with it.
 setpriv --pdeathsig TERM cupsd -f -c "$dir/etc/cupsd.conf" -s "$dir/etc/cups-files.conf" >"$dir/log/cupsd.out" 2>&1 &
 cupsd_pid=$!
-for _ in $(seq 300); do
-  lpstat -r 2>/dev/null | grep -q "scheduler is running" && break
-  kill -0 "$cupsd_pid" 2>/dev/null || break
-  sleep 0.1
-done
-if ! lpstat -r 2>/dev/null | grep -q "scheduler is running"; then
+laeuft() { lpstat -r 2>/dev/null | grep -q "scheduler is running"; }
+if ! warte_bis -p "$cupsd_pid" 30 laeuft; then
   echo "the scheduler did not start"
   cat "$dir/log/cupsd.out" "$dir/log/error_log" 2>/dev/null || true
   exit 1
 fi
 
-drucke() { env LOCPATH="$dir/locale" LC_TIME=de_DE.UTF-8 timeout 60 "$probe" "$@" || echo "(exit status $?)"; }
+# drucke ARGUMENT...: what the probe says, in ausgabe, and its status when it fails; in the background, so that the
+# deadline can cut it short.
+drucke() {
+  local status=0
+  fuehre_aus env LOCPATH="$dir/locale" LC_TIME=de_DE.UTF-8 timeout 60 "$probe" "$@" >"$dir/ausgabe" || status=$?
+  [ "$status" -eq 0 ] || echo "(exit status $status)" >>"$dir/ausgabe"
+  ausgabe=$(<"$dir/ausgabe")
+}
 
-warte_auf_pdf() {
-  for _ in $(seq 300); do
-    [ -s "$dir/job.pdf" ] && [ -z "$(lpstat -o TestPDF 2>/dev/null)" ] && return 0
-    sleep 0.1
-  done
-  return 1
+warte_auf_pdf() { warte_bis 30 pdf_fertig; }
+pdf_fertig() { [ -s "$dir/job.pdf" ] && [ -z "$(lpstat -o TestPDF 2>/dev/null)" ]; }
+# auftraege: the number of every job the scheduler has taken, done or not, one a line.
+auftraege() { lpstat -W all -o 2>/dev/null | cut -d' ' -f1 | sort; }
+# nichts_gedruckt JOBS: the jobs taken since JOBS (from auftraege) and a PDF, of which there should be none. The
+# probe has ended, so that a job it handed over is known to the scheduler already: nothing need be waited for.
+nichts_gedruckt() {
+  comm -13 <(printf '%s\n' "$1") <(auftraege) | sed '/^$/d'
+  ls "$dir/job.pdf" 2>/dev/null || true
 }
 
 meldung='msgbox "ORVA" "Das Ergebnis kann leider nicht gedruckt werden"'
-ausgabe=$(drucke)
+drucke
 fenster=$(sed -n 's/^window "\(.*\)"$/\1/p' <<<"$ausgabe")
 pruefe "a scheduler without any queue gives one message" \
   "$(printf 'pointer busy\n%s\npointer normal\nwindow "%s"' "$meldung" "$fenster")" "$ausgabe"
@@ -122,7 +138,7 @@ lpadmin -p TestPDF -v "file://$dir/job.pdf" -P /usr/share/ppd/cupsfilters/Generi
   2>"$dir/log/lpadmin" || { cat "$dir/log/lpadmin"; exit 1; }
 lpadmin -d TestPDF
 vorher=$(date +%s)
-ausgabe=$(drucke)
+drucke
 nachher=$(date +%s)
 pruefe "printing to the default queue gives no message" \
   "$(printf 'pointer busy\npointer normal\nwindow "%s"' "$fenster")" "$ausgabe"
@@ -150,27 +166,30 @@ else
 fi
 
 rm -f "$dir/job.pdf"
+drucke abbrechen
+abgebrochen=$ausgabe
+if warte_auf_pdf; then abgebrochen+=$'\n'$(pdftotext "$dir/job.pdf" - | sed '/^[[:space:]]*$/d'); fi
 pruefe "an abandoned line never reaches the printer" "ok
-Gedruckt" "$(drucke abbrechen; warte_auf_pdf && pdftotext "$dir/job.pdf" - | sed '/^[[:space:]]*$/d')"
+Gedruckt" "$abgebrochen"
 
 rm -f "$dir/job.pdf"
-ausgabe=$(drucke ohne-cups)
+bisher=$(auftraege)
+drucke ohne-cups
 pruefe "without the CUPS library the queue gives one message" \
   "$(printf 'pointer busy\n%s\npointer normal\nwindow "%s"' "$meldung" "$fenster")" "$ausgabe"
-sleep 1
-pruefe "without the CUPS library nothing is printed" "" "$(ls "$dir/job.pdf" 2>/dev/null || true)"
+pruefe "without the CUPS library nothing is printed" "" "$(nichts_gedruckt "$bisher")"
 
 cupsreject TestPDF
-ausgabe=$(drucke)
+bisher=$(auftraege)
+drucke
 pruefe "a queue that refuses jobs gives one message" \
   "$(printf 'pointer busy\n%s\npointer normal\nwindow "%s"' "$meldung" "$fenster")" "$ausgabe"
-sleep 1
-pruefe "the refused job printed nothing" "" "$(ls "$dir/job.pdf" 2>/dev/null || true)"
+pruefe "the refused job printed nothing" "" "$(nichts_gedruckt "$bisher")"
 
 kill "$cupsd_pid"
 wait "$cupsd_pid" 2>/dev/null || true
 cupsd_pid=""
-ausgabe=$(drucke)
+drucke
 pruefe "no scheduler at all gives one message" \
   "$(printf 'pointer busy\n%s\npointer normal\nwindow "%s"' "$meldung" "$fenster")" "$ausgabe"
 
