@@ -46,19 +46,25 @@ hygiene() {
 phase "licences and linters" hygiene
 
 jobs=$(nproc)
-# baue FOLDER OPTION...: a Debug build with warnings as errors; pruefe FOLDER: its tests.
+# baue FOLDER OPTION...: a Debug build with warnings as errors; pruefe FOLDER CTEST-OPTION...: its tests.
 baue() {
   cmake -S . -B "$1" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DORVA_WERROR=ON "${@:2}"
   cmake --build "$1" -j "$jobs"
 }
-pruefe() { (cd "$1" && ctest --output-on-failure -j "$jobs"); }
+pruefe() { (cd "$1" && ctest --output-on-failure --no-tests=error "${@:2}"); }
+# Each test runs in the build where it shows most, and in both where each build can show something of its own.
+# The sanitizer build runs everything that drives the program's code (the logic, the model, the windows, the long
+# walks and sweeps, the screen readers, printing); the plain build runs the same but for the long walks and sweeps and
+# the screen readers, which a plain build cannot show a fault in that the sanitizers would miss. The pixels of the
+# styles and themes, and the package, depend on no sanitizer: they run in the plain build alone.
 phase "debug build" baue build
-phase "debug tests" pruefe build
+phase "debug tests" pruefe build -j "$jobs" -LE 'gruendlich|bildschirmleser'
 # clang-tidy over every source; any finding fails the run.
 phase "clang-tidy" ./scripts/tidy.sh
 
 phase "sanitizer build" baue build-asan -DORVA_SANITIZE=ON
-phase "sanitizer tests" pruefe build-asan
+# One job more than cores: the screen-reader tests wait on speech most of their time, one after the other.
+phase "sanitizer tests" pruefe build-asan -j $((jobs + 1)) -LE 'stile|paket'
 
 # The .deb of the release build: lintian, hardening-check, license, manual page, icons and metadata.
 phase "package" ./scripts/paket.sh

@@ -7,13 +7,14 @@
 #   ./scripts/tidy.sh            every file
 #   ./scripts/tidy.sh FILE...    only these files
 #
-# The compile commands come from a clang build folder, build-tidy, that is only configured, not built.
+# The compile commands come from a clang build folder, build-tidy, that is only configured, not built; so without the
+# precompiled headers of the test programs, and each source is checked with its own includes alone.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 bau=build-tidy
 CXX=clang++-14 cmake -S . -B "$bau" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DORVA_FUZZ=ON -DORVA_QT=ON \
-  -DORVA_TESTS=ON >/dev/null
+  -DORVA_TESTS=ON -DCMAKE_DISABLE_PRECOMPILE_HEADERS=ON >/dev/null
 
 if [ $# -gt 0 ]; then
   dateien=("$@")
