@@ -59,12 +59,24 @@ pruefe() { (cd "$1" && ctest --output-on-failure --no-tests=error "${@:2}"); }
 # styles and themes, and the package, depend on no sanitizer: they run in the plain build alone.
 phase "debug build" baue build
 phase "debug tests" pruefe build -j "$jobs" -LE 'gruendlich|bildschirmleser'
-# clang-tidy over every source; any finding fails the run.
-phase "clang-tidy" ./scripts/tidy.sh
 
 phase "sanitizer build" baue build-asan -DORVA_SANITIZE=ON
-# One job more than cores: the screen-reader tests wait on speech most of their time, one after the other.
-phase "sanitizer tests" pruefe build-asan -j $((jobs + 1)) -LE 'stile|paket'
+phase "sanitizer tests" pruefe build-asan -j "$jobs" -LE 'stile|paket|bildschirmleser'
+
+# The screen-reader tests run one after the other (one Orca a user) and wait on speech most of their time: clang-tidy
+# over every source runs beside them at the lowest priority, so it takes only the time they leave. Any finding fails
+# the run.
+bildschirmleser_und_tidy() {
+  local tidy_log=build/clang-tidy.log status=0 beginn=$SECONDS
+  nice -n 19 ./scripts/tidy.sh >"$tidy_log" 2>&1 &
+  local tidy=$!
+  pruefe build-asan -j 1 -L bildschirmleser || status=$?
+  echo "screen-reader tests done after $((SECONDS - beginn)) s; clang-tidy:"
+  wait "$tidy" || status=1
+  cat "$tidy_log"
+  return "$status"
+}
+phase "screen readers, clang-tidy beside" bildschirmleser_und_tidy
 
 # The .deb of the release build: lintian, hardening-check, license, manual page, icons and metadata.
 phase "package" ./scripts/paket.sh
