@@ -47,7 +47,7 @@ void nurEigenerTip(QWidget& widget) { widget.installEventFilter(new EigenerTip(&
 void richteZugangEin() {
     static const bool eingerichtet = [] {
         QAccessible::installFactory(&zugang);
-        Zugangsweg::einziger().richteEin();
+        Zugangsweg::richteEin();
         return true;
     }();
     (void)eingerichtet;

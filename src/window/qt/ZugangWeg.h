@@ -19,7 +19,7 @@ public:
     static Zugangsweg& einziger();
 
     // Qt's events come this way from now on.
-    void richteEin();
+    static void richteEin();
     // Where the events go on to: the platform (nullptr, as at the start) or a handler that listens instead.
     void reicheWeiter(QAccessible::UpdateHandler naechster) { naechster_ = naechster; }
 
