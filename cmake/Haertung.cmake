@@ -11,7 +11,16 @@ if(ORVA_HAERTUNG AND NOT ORVA_SANITIZE AND NOT ORVA_FUZZ)
   set(CMAKE_POSITION_INDEPENDENT_CODE ON)
   set(optimiert "$<CONFIG:Release,RelWithDebInfo,MinSizeRel>")
   add_compile_options(
-    "$<${optimiert}:-fstack-protector-strong;-fstack-clash-protection;-fcf-protection;-Wformat;-Werror=format-security>"
+    "$<${optimiert}:-fstack-protector-strong;-fcf-protection;-Wformat;-Werror=format-security>"
     "$<${optimiert}:-U_FORTIFY_SOURCE;-D_FORTIFY_SOURCE=2>")
-  add_link_options("$<${optimiert}:LINKER:-z,relro;LINKER:-z,now>")
+  if(WIN32)
+    # Windows' counterparts of relro and PIE: a relocatable image at a random high address, its data not
+    # executable. MinGW's GCC 12 fails inside its unwinder on stack clash protection, and Windows probes each new
+    # stack page itself (__chkstk), which is what that protection adds on Linux.
+    # The stack protector and fortification come from libssp, linked in with the rest.
+    add_link_options("$<${optimiert}:-fstack-protector-strong;LINKER:--dynamicbase;LINKER:--nxcompat;LINKER:--high-entropy-va>")
+  else()
+    add_compile_options("$<${optimiert}:-fstack-clash-protection>")
+    add_link_options("$<${optimiert}:LINKER:-z,relro;LINKER:-z,now>")
+  endif()
 endif()
