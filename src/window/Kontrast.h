@@ -1,0 +1,44 @@
+// SPDX-FileCopyrightText: 2026 The ORVA developers
+// SPDX-License-Identifier: MIT
+
+#pragma once
+
+// The contrast of colours as accessibility guidelines measure it, and colours moved just far enough to reach it,
+// whatever draws them.
+
+#include "window/Steuerelement.h"
+
+namespace orva {
+
+inline constexpr Farbe Schwarz{0x00, 0x00, 0x00};
+inline constexpr Farbe Weiss{0xff, 0xff, 0xff};
+// A dark blue behind a chosen entry of a field the layout colours, white on it: readable whatever the theme.
+inline constexpr Farbe Markiert{0x1f, 0x4e, 0x8c};
+// Middle grey, for a disabled field's text and a placeholder: paler than the black of an enabled text, and moved
+// only as far as the field's colour needs.
+inline constexpr Farbe Grau{0x80, 0x80, 0x80};
+
+// The least contrast of normal text against its background that the guidelines accept.
+inline constexpr double Mindestkontrast = 4.5;
+
+// The least contrast of a control's outline (an option's circle, a focus ring) against what surrounds it.
+inline constexpr double Umrisskontrast = 3.0;
+
+// A colour's relative luminance, from 0 (black) to 1 (white).
+double leuchtdichte(Farbe farbe);
+
+// The contrast of two colours, from 1 to 21: (L1 + 0.05) / (L2 + 0.05) of their relative luminances.
+double kontrast(Farbe a, Farbe b);
+
+// The colour `farbe`, moved towards black or white (whichever lies farther from the background) in small steps
+// until it reaches `mindest` against `hintergrund`: unchanged where it does already.
+Farbe genugAbstand(Farbe farbe, Farbe hintergrund, double mindest = Mindestkontrast);
+
+// The text of a field whose background the layout fixes: black, or grey where the field is disabled, either moved
+// as far as the background needs.
+Farbe feldtext(Farbe hintergrund, bool aktiv);
+
+// A placeholder's grey on a field's background.
+Farbe platzhalter(Farbe hintergrund);
+
+}  // namespace orva
