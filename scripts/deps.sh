@@ -5,8 +5,10 @@
 #
 #   ./scripts/deps.sh lauf    what the program needs to run
 #   ./scripts/deps.sh bau     and what building it needs (the run command)
+#   ./scripts/deps.sh windows what cross-building the Windows program and its installer and testing them under
+#                             Wine need (scripts/windows.sh)
 #   ./scripts/deps.sh test    and what the tests, the package check, the fuzzers and the benchmarks need
-#                             (the test command); the same without an argument
+#                             (the test command, the Windows build included); the same without an argument
 set -euo pipefail
 
 lauf=(qt6-qpa-plugins libqt6widgets6 libqt6printsupport6 libcups2 qt6-translations-l10n fonts-liberation2
@@ -21,12 +23,15 @@ test=(
   orca speech-dispatcher qt6ct adwaita-qt6 qt6-gtk-platformtheme gnome-themes-extra
   reuse shellcheck pmccabe diffoscope-minimal jq
 )
+windows=(cmake ninja-build googletest python3 g++-mingw-w64-x86-64-posix mingw-w64-tools wine wine64 wixl msitools
+  xvfb xauth x11-utils)
 
 case "${1:-test}" in
   lauf) pakete=("${lauf[@]}") ;;
   bau) pakete=("${lauf[@]}" "${bau[@]}") ;;
-  test) pakete=("${lauf[@]}" "${bau[@]}" "${test[@]}") ;;
-  *) echo "usage: $0 [lauf|bau|test]" >&2; exit 2 ;;
+  windows) pakete=("${windows[@]}") ;;
+  test) pakete=("${lauf[@]}" "${bau[@]}" "${test[@]}" "${windows[@]}") ;;
+  *) echo "usage: $0 [lauf|bau|windows|test]" >&2; exit 2 ;;
 esac
 
 fehlend=()

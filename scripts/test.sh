@@ -3,8 +3,8 @@
 # SPDX-License-Identifier: MIT
 # Installs what is missing, builds, and runs every test: once with warnings as errors, then clang-tidy, once
 # more under AddressSanitizer and UndefinedBehaviorSanitizer (the Qt program, its tests and the print path
-# included); then builds and checks the release package, and runs the fuzzers briefly. At its end it prints
-# how long each phase took.
+# included); then builds and checks the release package, cross-builds the Windows program and runs its tests under
+# Wine, and runs the fuzzers briefly. At its end it prints how long each phase took.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -80,6 +80,11 @@ phase "screen readers, clang-tidy beside" bildschirmleser_und_tidy
 
 # The .deb of the release build: lintian, hardening-check, license, manual page, icons and metadata.
 phase "package" ./scripts/paket.sh
+
+# The Windows program, its installer, the logic, the window model and the driver cross-built with MinGW-w64, and their
+# tests under Wine in one prefix (on a display of their own when there is none).
+phase "windows build" ./scripts/windows.sh
+phase "windows tests" ./scripts/windows.sh test
 
 # Each fuzz target for a short, bounded time; ./scripts/fuzz.sh SECONDS runs them longer.
 phase "fuzzers" ./scripts/fuzz.sh 25

@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The ORVA developers
+# SPDX-License-Identifier: MIT
+# Builds ORVA for Windows on Debian 12: installs what the cross build needs if missing (MinGW-w64, Wine, wixl), builds
+# the Release build of the preset windows in build-windows (cmake/mingw-w64.cmake: the program orva.exe, its
+# installer, orva-script.exe and the test programs), and prints where the program and the installer are.
+#
+#   ./scripts/windows.sh         installs, builds and prints the paths
+#   ./scripts/windows.sh test    and runs the Windows tests under Wine, on a display of their own when there is none
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+case "${1:-}" in
+  "" | test) ;;
+  *) echo "usage: $0 [test]" >&2; exit 2 ;;
+esac
+ordner=build-windows
+
+./scripts/deps.sh windows
+cmake --preset windows
+cmake --build --preset windows
+# The installer's target, where the tree has one, also when it has left the default build.
+if ninja -C "$ordner" -t query orva_msi >/dev/null 2>&1; then
+  cmake --build --preset windows --target orva_msi
+fi
+
+# zeige WHAT NAME...: the files of that name in the build, the Wine prefix left out.
+zeige() {
+  local was=$1 gefunden
+  shift
+  gefunden=$(find "$ordner" -path "$ordner/wine-prefix" -prune -o -type f \( "$@" \) -print | sort)
+  printf '%-10s %s\n' "$was:" "${gefunden:-not built in this tree}"
+}
+zeige orva.exe -name orva.exe
+zeige installer -name '*.msi'
+
+if [ "${1:-}" = test ]; then
+  pruefe=(ctest --test-dir "$ordner" -j2 --output-on-failure --no-tests=error)
+  if [ -n "${DISPLAY:-}" ]; then
+    "${pruefe[@]}"
+  else
+    # The window tests need an X display for Wine's windows: a private Xvfb for the run, stopped afterwards.
+    tests/qt/unter_xvfb.sh "${pruefe[@]}"
+  fi
+fi
