@@ -1,0 +1,461 @@
+// SPDX-FileCopyrightText: 2026 The ORVA developers
+// SPDX-License-Identifier: MIT
+
+// The user beside the Windows program: a console program that finds ORVA's window, does what a user does through
+// real input (mouse clicks and keys sent with SendInput, a paste from the clipboard) and prints what the window then
+// shows in the scenario driver's own lines ("Name.Property = value", "msgbox TITLE PROMPT", "focus = Name", "end"),
+// so that a test can hold them beside what orva-script prints for the same steps. Each message box that comes up
+// is printed and closed with a click on its button. Commands, one a line on standard input:
+//
+//   ort NAME KIND X Y "CAPTION"   where a control's middle lies, in twips of the client area, and its first caption
+//   form WIDTH HEIGHT "TITLE"     the client area in twips and the window's title; then waits for the window
+//   click NAME | pick NAME INDEX | type "TEXT" | key CODE | paste "TEXT" | show NAME[.PROPERTY] | show focus
+//   zugang NAME                   the control's name and role as MSAA gives them
+//   gross ZEICHEN                 pastes ZEICHEN digits into Text1 at once
+//   zufall SAAT SCHRITTE          a random walk of clicks and keys; the window must answer after each
+//   speicher                      the program's peak working set in kB
+//   wiederhole N COMMAND...       the command N times
+
+#include <windows.h>
+// The Windows headers first.
+#include <oleacc.h>
+#include <psapi.h>
+
+#include <fcntl.h>
+#include <io.h>
+
+#include <chrono>
+#include <cstdio>
+#include <iostream>
+#include <map>
+#include <random>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "Bedienerhilfen.h"
+
+namespace bediener {
+namespace {
+
+// MinGW's oleacc exports IID_IAccessible as an import thunk, not as the GUID itself.
+constexpr IID iidAccessible = {0x618736E0, 0x3C3D, 0x11CF, {0x81, 0x0C, 0x00, 0xAA, 0x00, 0x38, 0x9B, 0x71}};
+
+// ms the program has to take the input sent to it; generous, as the machine running the tests may be busy.
+constexpr int eingabeZeit = 20000;
+
+// The message box's prompt is the static control of this ID (Windows and Wine alike).
+constexpr int meldungstextId = 0xFFFF;
+
+struct Ort {
+    std::string art;  // the driver's kind: CommandButton, OptionButton, ComboBox, TextBox, Label, Frame
+    int x = 0, y = 0;
+    std::string caption;
+};
+
+// The window classes and button types a kind of the driver's is shown by.
+bool passt(const std::string& art, HWND hwnd) {
+    const std::string k = klasse(hwnd);
+    if (art == "ComboBox") return k == "ComboBox";
+    if (art == "TextBox") return k == "Edit";
+    if (art == "Label") return k == "Static";
+    if (k != "Button") return false;
+    const auto typ = GetWindowLongW(hwnd, GWL_STYLE) & BS_TYPEMASK;
+    if (art == "Frame") return typ == BS_GROUPBOX;
+    if (art == "OptionButton") return typ == BS_RADIOBUTTON || typ == BS_AUTORADIOBUTTON;
+    return typ == BS_PUSHBUTTON || typ == BS_DEFPUSHBUTTON;
+}
+
+struct Suche {
+    POINT punkt;
+    const Ort* ort;
+    std::vector<HWND> gefunden;
+};
+
+BOOL CALLBACK sammle(HWND hwnd, LPARAM daten) {
+    auto& s = *reinterpret_cast<Suche*>(daten);
+    RECT r;
+    GetWindowRect(hwnd, &r);
+    if (PtInRect(&r, s.punkt) && passt(s.ort->art, hwnd)) s.gefunden.push_back(hwnd);
+    return TRUE;
+}
+
+struct Meldungssuche {
+    DWORD prozess;
+    HWND gefunden = nullptr;
+};
+
+BOOL CALLBACK findeMeldung(HWND hwnd, LPARAM daten) {
+    auto& s = *reinterpret_cast<Meldungssuche*>(daten);
+    DWORD prozess = 0;
+    GetWindowThreadProcessId(hwnd, &prozess);
+    if (prozess != s.prozess || !IsWindowVisible(hwnd) || klasse(hwnd) != "#32770") return TRUE;
+    s.gefunden = hwnd;
+    return FALSE;
+}
+
+// Where a user clicks a control: a list into its field, left of its button; an option button on its circle.
+POINT mitte(HWND hwnd) {
+    RECT r;
+    GetWindowRect(hwnd, &r);
+    LONG x = (r.left + r.right) / 2;
+    if (klasse(hwnd) == "ComboBox") x = r.left + (r.right - r.left) / 3;
+    if (passt("OptionButton", hwnd)) x = r.left + (r.bottom - r.top) / 2;
+    return POINT{x, (r.top + r.bottom) / 2};
+}
+
+void sendeKlick(POINT p) {
+    const int breite = GetSystemMetrics(SM_CXSCREEN), hoehe = GetSystemMetrics(SM_CYSCREEN);
+    INPUT eingaben[3] = {};
+    for (INPUT& e : eingaben) {
+        e.type = INPUT_MOUSE;
+        e.mi.dx = (p.x * 65535 + breite / 2) / (breite - 1);
+        e.mi.dy = (p.y * 65535 + hoehe / 2) / (hoehe - 1);
+        e.mi.dwFlags = MOUSEEVENTF_ABSOLUTE;
+    }
+    eingaben[0].mi.dwFlags |= MOUSEEVENTF_MOVE;
+    eingaben[1].mi.dwFlags |= MOUSEEVENTF_LEFTDOWN;
+    eingaben[2].mi.dwFlags |= MOUSEEVENTF_LEFTUP;
+    SendInput(3, eingaben, sizeof(INPUT));
+}
+
+void tasten(std::vector<INPUT> eingaben) {
+    SendInput(static_cast<UINT>(eingaben.size()), eingaben.data(), sizeof(INPUT));
+}
+
+INPUT taste(WORD vk, WORD scan, DWORD flags) {
+    INPUT e{};
+    e.type = INPUT_KEYBOARD;
+    e.ki.wVk = vk;
+    e.ki.wScan = scan;
+    e.ki.dwFlags = flags;
+    return e;
+}
+
+class Bediener {
+public:
+    void befehl(const std::vector<std::string>& w);
+    bool beendet() const { return beendet_; }
+
+private:
+    void handle(const std::string& b, const std::vector<std::string>& w);
+    void warteAufFenster(const std::string& titel);
+    HWND steuerelement(const std::string& name);
+    void klicke(HWND hwnd);
+    void tippe(const std::u16string& text);
+    void druecke(WORD vk);
+    void waehle(const std::string& name, int index);
+    void fuegeEin(const std::u16string& text);
+    void zeige(const std::string& was);
+    HWND fokussiert();
+    void zeigeFokus();
+    std::string nameVon(HWND hwnd);
+    void zugang(const std::string& name);
+    void zufall(unsigned saat, int schritte);
+    void zufallsschritt(std::mt19937& zufall, const std::vector<std::string>& namen);
+    void speicher();
+    void antworte();
+    bool schliesseMeldung();
+    bool warteVerarbeitet();
+
+    std::map<std::string, Ort> orte_;
+    int formBreite_ = 0, formHoehe_ = 0;
+    HWND fenster_ = nullptr;
+    DWORD prozessId_ = 0, threadId_ = 0;
+    HANDLE prozess_ = nullptr;
+    bool beendet_ = false;
+};
+
+void Bediener::befehl(const std::vector<std::string>& w) {
+    const std::string& b = w[0];
+    if (b == "ort" && w.size() == 6) {
+        orte_[w[1]] = Ort{w[2], std::stoi(w[3]), std::stoi(w[4]), w[5]};
+    } else if (b == "form" && w.size() == 4) {
+        formBreite_ = std::stoi(w[1]);
+        formHoehe_ = std::stoi(w[2]);
+        warteAufFenster(w[3]);
+    } else if (b == "wiederhole" && w.size() > 2) {
+        for (int i = 0, n = std::stoi(w[1]); i < n && !beendet_; ++i) befehl({w.begin() + 2, w.end()});
+    } else if (!fenster_) {
+        scheitere("no window yet: form must come first");
+    } else {
+        handle(b, w);
+    }
+}
+
+void Bediener::handle(const std::string& b, const std::vector<std::string>& w) {
+    const auto wort = [&](std::size_t i) { return i < w.size() ? w[i] : std::string(); };
+    const auto zahl = [&](std::size_t i) { return i < w.size() ? std::stoi(w[i]) : 0; };
+    if (b == "click") {
+        klicke(steuerelement(wort(1)));
+    } else if (b == "pick") {
+        waehle(wort(1), zahl(2));
+    } else if (b == "type") {
+        tippe(utf16(wort(1)));
+    } else if (b == "key") {
+        zahl(1) == VK_BACK ? druecke(VK_BACK) : tippe(std::u16string(1, static_cast<char16_t>(zahl(1))));
+    } else if (b == "paste") {
+        fuegeEin(utf16(wort(1)));
+    } else if (b == "gross") {
+        fuegeEin(std::u16string(static_cast<std::size_t>(zahl(1)), u'7'));
+    } else if (b == "show") {
+        return wort(1) == "focus" ? zeigeFokus() : zeige(wort(1));
+    } else if (b == "zugang") {
+        return zugang(wort(1));
+    } else if (b == "zufall") {
+        zufall(static_cast<unsigned>(std::stoul(wort(1))), zahl(2));
+    } else if (b == "speicher") {
+        return speicher();
+    } else {
+        scheitere("unknown command " + b);
+    }
+    antworte();
+}
+
+void Bediener::warteAufFenster(const std::string& titel) {
+    const std::u16string gesucht = utf16(titel);
+    const auto ende = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!fenster_ || !IsWindowVisible(fenster_)) {
+        if (std::chrono::steady_clock::now() > ende) scheitere("no visible window titled " + titel + " in 30 s");
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        fenster_ = FindWindowW(L"ORVA", reinterpret_cast<LPCWSTR>(gesucht.c_str()));
+    }
+    threadId_ = GetWindowThreadProcessId(fenster_, &prozessId_);
+    prozess_ = OpenProcess(SYNCHRONIZE | PROCESS_QUERY_INFORMATION | PROCESS_VM_READ, FALSE, prozessId_);
+    if (!prozess_) scheitere("the program's process cannot be opened");
+    // Sharing the program's input state tells when it has taken the keys sent so far (warteVerarbeitet).
+    if (!AttachThreadInput(GetCurrentThreadId(), threadId_, TRUE)) scheitere("AttachThreadInput failed");
+    SetForegroundWindow(fenster_);
+    warteVerarbeitet();
+}
+
+// The control of the name: the window of its kind under its middle; where two lie there (GO and the check button
+// share a place), the one with its caption.
+HWND Bediener::steuerelement(const std::string& name) {
+    const auto it = orte_.find(name);
+    if (it == orte_.end()) scheitere("no place for " + name);
+    RECT client;
+    GetClientRect(fenster_, &client);
+    POINT p{client.right * it->second.x / formBreite_, client.bottom * it->second.y / formHoehe_};
+    ClientToScreen(fenster_, &p);
+    Suche s{p, &it->second, {}};
+    EnumChildWindows(fenster_, sammle, reinterpret_cast<LPARAM>(&s));
+    for (HWND hwnd : s.gefunden)
+        if (s.gefunden.size() == 1 || utf8(fenstertext(hwnd)) == it->second.caption) return hwnd;
+    scheitere("no single window of kind " + it->second.art + " at the place of " + name + " (" +
+              std::to_string(s.gefunden.size()) + " found)");
+}
+
+void Bediener::klicke(HWND hwnd) {
+    sendeKlick(mitte(hwnd));
+    warteVerarbeitet();
+}
+void Bediener::tippe(const std::u16string& text) {
+    for (char16_t zeichen : text)
+        tasten({taste(0, zeichen, KEYEVENTF_UNICODE), taste(0, zeichen, KEYEVENTF_UNICODE | KEYEVENTF_KEYUP)});
+    warteVerarbeitet();
+}
+
+void Bediener::druecke(WORD vk) {
+    tasten({taste(vk, 0, 0), taste(vk, 0, KEYEVENTF_KEYUP)});
+    warteVerarbeitet();
+}
+
+// Picking as a user picks with the keyboard: a click into the list's field, then Down or Up to the entry.
+void Bediener::waehle(const std::string& name, int index) {
+    HWND liste = steuerelement(name);
+    klicke(liste);
+    auto jetzt = static_cast<int>(frage(liste, CB_GETCURSEL));
+    if (jetzt < 0) {
+        druecke(VK_HOME);
+        jetzt = 0;
+    }
+    for (; jetzt < index; ++jetzt) druecke(VK_DOWN);
+    for (; jetzt > index; --jetzt) druecke(VK_UP);
+}
+
+// The whole text of Text1 replaced from the clipboard, as a user selects all and pastes; no click into the field,
+// which would be an event of its own.
+void Bediener::fuegeEin(const std::u16string& text) {
+    HWND feld = steuerelement("Text1");
+    frage(feld, EM_SETSEL, 0, -1);
+    if (text.empty()) {
+        frage(feld, WM_CLEAR);
+    } else {
+        legeInZwischenablage(text);
+        frage(feld, WM_PASTE);
+    }
+}
+
+void Bediener::zeige(const std::string& was) {
+    const auto punkt = was.find('.');
+    const std::string name = was.substr(0, punkt);
+    std::string eigenschaft = punkt == std::string::npos ? "" : was.substr(punkt + 1);
+    HWND hwnd = name == "Form1" ? fenster_ : steuerelement(name);
+    if (eigenschaft.empty()) eigenschaft = name == "Form1" ? "Caption" : standardEigenschaft(orte_.at(name).art);
+    std::cout << name << '.' << eigenschaft << " = " << lies(hwnd, eigenschaft) << '\n';
+}
+
+HWND Bediener::fokussiert() {
+    GUITHREADINFO info{};
+    info.cbSize = sizeof info;
+    GetGUIThreadInfo(threadId_, &info);
+    return info.hwndFocus;
+}
+
+void Bediener::zeigeFokus() {
+    HWND hwnd = fokussiert();
+    std::cout << "focus = " << (hwnd ? nameVon(hwnd) : "Nothing") << '\n';
+}
+
+// The driver's name of a window: the control whose place it holds, or whose list it is the field of.
+std::string Bediener::nameVon(HWND hwnd) {
+    for (const auto& [name, ort] : orte_) {
+        Suche s{{}, &ort, {}};
+        RECT client;
+        GetClientRect(fenster_, &client);
+        s.punkt = POINT{client.right * ort.x / formBreite_, client.bottom * ort.y / formHoehe_};
+        ClientToScreen(fenster_, &s.punkt);
+        EnumChildWindows(fenster_, sammle, reinterpret_cast<LPARAM>(&s));
+        for (HWND kandidat : s.gefunden)
+            if ((kandidat == hwnd || kandidat == GetParent(hwnd)) &&
+                (s.gefunden.size() == 1 || utf8(fenstertext(kandidat)) == ort.caption))
+                return name;
+    }
+    return "(" + klasse(hwnd) + ")";
+}
+
+void Bediener::zugang(const std::string& name) {
+    IAccessible* acc = nullptr;
+    if (FAILED(AccessibleObjectFromWindow(steuerelement(name), static_cast<DWORD>(OBJID_CLIENT), iidAccessible,
+                                          reinterpret_cast<void**>(&acc))) ||
+        !acc)
+        scheitere("no IAccessible for " + name);
+    VARIANT selbst;
+    VariantInit(&selbst);
+    selbst.vt = VT_I4;
+    selbst.lVal = CHILDID_SELF;
+    BSTR text = nullptr;
+    VARIANT rolle;
+    VariantInit(&rolle);
+    const bool gelesen = SUCCEEDED(acc->get_accName(selbst, &text)) && SUCCEEDED(acc->get_accRole(selbst, &rolle));
+    std::cout << name << ".accName = " << zitat(text ? utf8(reinterpret_cast<const char16_t*>(text)) : "") << '\n'
+              << name << ".accRole = " << (gelesen && rolle.vt == VT_I4 ? rolle.lVal : -1) << '\n';
+    SysFreeString(text);
+    acc->Release();
+}
+
+// A walk of real input through the window: clicks on the controls (not "Beenden", which ends it) and keys, each
+// message box closed; the window has to answer after each step.
+void Bediener::zufall(unsigned saat, int schritte) {
+    std::cout << "zufall saat = " << saat << '\n';
+    std::mt19937 zufall(saat);
+    std::vector<std::string> namen;
+    for (const auto& [name, ort] : orte_)
+        if (name != "Command5" && ort.art != "Label" && ort.art != "Frame") namen.push_back(name);
+    for (int i = 0; i < schritte && !beendet_; ++i) {
+        zufallsschritt(zufall, namen);
+        antworte();
+        if (beendet_) scheitere("the program ended in step " + std::to_string(i) + " of the walk");
+    }
+    std::cout << "zufall schritte = " << schritte << '\n';
+}
+
+void Bediener::zufallsschritt(std::mt19937& zufall, const std::vector<std::string>& namen) {
+    static constexpr WORD tasten[] = {VK_TAB, VK_UP,   VK_DOWN,   VK_LEFT,   VK_RIGHT, VK_HOME,
+                                      VK_END, VK_BACK, VK_DELETE, VK_RETURN, VK_SPACE, VK_F4};
+    static const std::u16string zeichen = u"0123456789,.-+eE aZäß";
+    const auto wahl = [&](std::size_t n) { return std::uniform_int_distribution<std::size_t>(0, n - 1)(zufall); };
+    switch (wahl(3)) {
+        case 0: {
+            const std::string& name = namen[wahl(namen.size())];
+            std::clog << "click " << name << '\n';
+            return klicke(steuerelement(name));
+        }
+        case 1: {
+            WORD vk = tasten[wahl(std::size(tasten))];
+            // Space or Enter on "Beenden" would end the walk with the program.
+            if ((vk == VK_SPACE || vk == VK_RETURN) && fokussiert() == steuerelement("Command5")) vk = VK_TAB;
+            std::clog << "vk " << vk << '\n';
+            return druecke(vk);
+        }
+        default: {
+            const char16_t z = zeichen[wahl(zeichen.size())];
+            std::clog << "char " << static_cast<int>(z) << '\n';
+            return tippe(std::u16string(1, z));
+        }
+    }
+}
+
+void Bediener::speicher() {
+    PROCESS_MEMORY_COUNTERS zaehler{};
+    if (!GetProcessMemoryInfo(prozess_, &zaehler, sizeof zaehler)) scheitere("GetProcessMemoryInfo failed");
+    std::cout << "speicher = " << zaehler.PeakWorkingSetSize / 1024 << '\n';
+}
+
+// After an action: every message box it brought printed and closed; the end once the program has ended.
+void Bediener::antworte() {
+    bool meldung = false;
+    while (schliesseMeldung()) meldung = true;
+    // What the handler does after its box: it has done it once the program takes the next input, unless it ended.
+    if ((!meldung || warteVerarbeitet()) && WaitForSingleObject(prozess_, 0) != WAIT_OBJECT_0) {
+        frage(fenster_, WM_NULL);
+        return;
+    }
+    if (WaitForSingleObject(prozess_, antwortZeit) != WAIT_OBJECT_0) scheitere("the program did not end");
+    std::cout << "end\n";
+    beendet_ = true;
+}
+
+bool Bediener::schliesseMeldung() {
+    Meldungssuche s{prozessId_};
+    EnumWindows(findeMeldung, reinterpret_cast<LPARAM>(&s));
+    if (!s.gefunden) return false;
+    HWND text = GetDlgItem(s.gefunden, meldungstextId);
+    HWND ok = GetDlgItem(s.gefunden, IDOK);
+    if (!text || !ok) scheitere("a dialog that is no message box: " + utf8(fenstertext(s.gefunden)));
+    std::cout << "msgbox " << zitat(utf8(fenstertext(s.gefunden))) << ' ' << zitat(utf8(fenstertext(text))) << '\n';
+    // Not waited on as other clicks are: the program may end with its box.
+    sendeKlick(mitte(ok));
+    const auto ende = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (IsWindow(s.gefunden) && IsWindowVisible(s.gefunden)) {
+        if (std::chrono::steady_clock::now() > ende) scheitere("the message box stayed open after its OK");
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return true;
+}
+
+// Returns once the program has taken every input sent so far: a key no control uses (F24) goes after them, and the
+// key state the two threads share says when the program has taken it. False when the program ended meanwhile.
+bool Bediener::warteVerarbeitet() {
+    for (const bool unten : {true, false}) {
+        tasten({taste(VK_F24, 0, unten ? 0 : KEYEVENTF_KEYUP)});
+        const auto ende = std::chrono::steady_clock::now() + std::chrono::milliseconds(eingabeZeit);
+        while (((GetKeyState(VK_F24) & 0x8000) != 0) != unten) {
+            if (WaitForSingleObject(prozess_, 2) == WAIT_OBJECT_0) return false;
+            if (std::chrono::steady_clock::now() > ende) scheitere("the program took no input within 20 s");
+        }
+    }
+    return true;
+}
+
+}  // namespace
+}  // namespace bediener
+
+int wmain() {
+    // The lines go out as the driver writes them, without a carriage return.
+    _setmode(_fileno(stdout), _O_BINARY);
+    CoInitialize(nullptr);
+    bediener::Bediener b;
+    std::string zeile;
+    while (std::getline(std::cin, zeile)) {
+        auto woerter = bediener::zerlege(zeile);
+        if (!woerter) bediener::scheitere("unclosed quote: " + zeile);
+        if (woerter->empty() || (*woerter)[0].starts_with("#")) continue;
+        if (b.beendet()) bediener::scheitere("a command after the program ended: " + zeile);
+        b.befehl(*woerter);
+        std::cout.flush();
+    }
+    CoUninitialize();
+    return 0;
+}

@@ -1,0 +1,84 @@
+# SPDX-FileCopyrightText: 2026 The ORVA developers
+# SPDX-License-Identifier: MIT
+# shellcheck shell=bash
+# Sourced by the tests of the Windows program under Wine. They run in the prefix the fixture orva_wine holds
+# (WINEPREFIX, its server kept up), each on an X display of its own unless DISPLAY names one.
+#
+# Needs: ORVA_FRIST (the runner's timeout in seconds).
+
+# The display tests' own helpers: starte_xvfb, warte_bis, genau.
+# shellcheck source=../qt/xvfb_anzeige.sh
+. "$(dirname "${BASH_SOURCE[0]}")/../qt/xvfb_anzeige.sh"
+
+# Wine's menu builder would write the installer's shortcuts as desktop entries into the home folder, outside the prefix.
+export WINEDLLOVERRIDES="${WINEDLLOVERRIDES:-mscoree,mshtml=};winemenubuilder.exe=d"
+export WINEDEBUG=${WINEDEBUG:--all}
+
+# werkzeuge_da TOOL...: leaves with 77 (skipped) when one is missing.
+werkzeuge_da() {
+  local werkzeug
+  for werkzeug in "$@"; do
+    command -v "$werkzeug" >/dev/null || { echo "skipped: $werkzeug is missing"; exit 77; }
+  done
+}
+
+# richte_ein NAME: a work folder (arbeit) removed at the end with every process started into pids; a display of its
+# own unless DISPLAY is set; the deadline (frist_ende) shortly before the runner's timeout.
+richte_ein() {
+  : "${WINEPREFIX:?WINEPREFIX, the prefix of the fixture orva_wine}"
+  arbeit=$(mktemp -d "${TMPDIR:-/tmp}/orva-$1-XXXXXX")
+  pids=()
+  trap raeume_auf EXIT
+  frist_ende=$((SECONDS + ${ORVA_FRIST:-120} - 10))
+  if [ -z "${DISPLAY:-}" ]; then
+    werkzeuge_da Xvfb
+    starte_xvfb "$arbeit"
+    pids+=("$xvfb_pid")
+  fi
+}
+
+raeume_auf() {
+  local pid
+  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null || true; done
+  rm -rf "$arbeit"
+}
+
+# rest: the seconds left before the deadline, at least one.
+rest() {
+  local r=$((frist_ende - SECONDS))
+  echo $((r > 0 ? r : 1))
+}
+
+# orte SKRIPT: the client's "ort" and "form" lines from the scenario driver SKRIPT (orva-script.exe): where each
+# control's middle lies in the window's client area (a control in a frame stands where the frame's corner is), its
+# kind and first caption, and the window's size and title.
+orte() {
+  local skript=$1 namen
+  namen=$(printf 'state\n' | timeout "$(rest)" wine "$skript" | sed -n 's/^\([[:alnum:]]*\)\.[[:alpha:]]* = .*/\1/p')
+  [ -n "$namen" ] || { echo "the driver named no control" >&2; return 1; }
+  {
+    printf 'state\n'
+    local name
+    for name in $namen; do
+      printf 'show %s.%s\n' "$name" Kind "$name" Left "$name" Top "$name" Width "$name" Height "$name" Container
+    done
+    printf 'show Form1.%s\n' Width Height Caption
+  } | timeout "$(rest)" wine "$skript" | awk -F' = ' '
+    { split($1, t, "."); wert[t[1], t[2]] = $2; if (!(t[1] in gesehen)) { gesehen[t[1]] = 1; folge[++n] = t[1] } }
+    function zeichen(name, achse,   c, v) {
+      v = wert[name, achse] + wert[name, achse == "Left" ? "Width" : "Height"] / 2
+      for (c = wert[name, "Container"]; c != "Form1" && c != ""; c = wert[c, "Container"]) v += wert[c, achse]
+      return int(v)
+    }
+    END {
+      for (i = 1; i <= n; i++) {
+        name = folge[i]
+        if (name == "Form1" || wert[name, "Kind"] == "") continue
+        caption = wert[name, "Caption"]
+        if (caption !~ /^"/) caption = "\"\""
+        printf "ort %s %s %d %d %s\n", name, wert[name, "Kind"], zeichen(name, "Left"), zeichen(name, "Top"), caption
+      }
+      printf "form %d %d %s\n", wert["Form1", "Width"], wert["Form1", "Height"], wert["Form1", "Caption"]
+    }'
+}
