@@ -20,76 +20,33 @@ namespace orva {
 
 namespace {
 
-// No glyph of a legible font is narrower than half a pixel: a longer text cannot fit, and is not measured whole.
-qsizetype hoechstensZeichen(int breite) { return 2 * static_cast<qsizetype>(std::max(breite, 1)); }
+std::string utf8(const QString& text) { return text.toStdString(); }
 
-// A pixel above and below a field's line of text: at device pixel ratio 2 a glyph's ink reaches into it.
-constexpr int Zeilenluft = 1;
+QString alsQString(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+Textbreite breiteIn(const QFontMetrics& masse) {
+    return [&masse](std::string_view text) { return masse.horizontalAdvance(alsQString(text)); };
+}
+
+QFont inGroesse(QFont schrift, double groesse) {
+    schrift.setPointSizeF(groesse);
+    return schrift;
+}
 
 }  // namespace
 
 double passendeGroesse(const QFont& schrift, const std::function<bool(const QFont&)>& passt) {
-    const double groesse = schrift.pointSizeF();
-    if (groesse <= Mindestgroesse || passt(schrift)) return groesse;
-    // Size k is Mindestgroesse + k/2 points; `unten` is the answer unless a larger size fits, `oben` does not fit.
-    int unten = 0;
-    int oben = static_cast<int>(std::ceil((groesse - Mindestgroesse) * 2));
-    QFont probe = schrift;
-    while (oben - unten > 1) {
-        const int mitte = (unten + oben) / 2;
-        probe.setPointSizeF(Mindestgroesse + mitte / 2.0);
-        if (passt(probe))
-            unten = mitte;
-        else
-            oben = mitte;
-    }
-    return Mindestgroesse + unten / 2.0;
+    return passendeGroesse(schrift.pointSizeF(), [&](double groesse) { return passt(inGroesse(schrift, groesse)); });
 }
 
 QString mitteGekuerzt(const QString& text, const QFontMetrics& masse, int breite) {
-    const qsizetype n = text.size();
-    if (n <= hoechstensZeichen(breite) && masse.horizontalAdvance(text) <= breite) return text;
-    const QString punkte(QChar(0x2026));
-    // `vorn` characters of the start and `hinten` of the end; a character outside the basic plane stays whole.
-    auto gekuerzt = [&](qsizetype vorn, qsizetype hinten) {
-        if (vorn > 0 && vorn < n && text.at(vorn).isLowSurrogate()) --vorn;
-        if (hinten > 0 && hinten < n && text.at(n - hinten).isLowSurrogate()) ++hinten;
-        return text.left(vorn) + punkte + text.right(hinten);
-    };
-    auto passt = [&](qsizetype vorn, qsizetype hinten) {
-        return vorn + hinten < n && masse.horizontalAdvance(gekuerzt(vorn, hinten)) <= breite;
-    };
-    // The most characters, shared evenly, by bisection; then either side takes one more while it fits.
-    qsizetype passend = 0;
-    qsizetype zuViel = std::min(n, hoechstensZeichen(breite));
-    while (zuViel - passend > 1) {
-        const qsizetype mitte = (passend + zuViel) / 2;
-        if (passt((mitte + 1) / 2, mitte / 2))
-            passend = mitte;
-        else
-            zuViel = mitte;
-    }
-    qsizetype vorn = (passend + 1) / 2;
-    qsizetype hinten = passend / 2;
-    for (bool weiter = true; weiter;) {
-        weiter = false;
-        if (passt(vorn + 1, hinten)) ++vorn, weiter = true;
-        if (passt(vorn, hinten + 1)) ++hinten, weiter = true;
-    }
-    return gekuerzt(vorn, hinten);
+    return alsQString(mitteGekuerzt(utf8(text), breiteIn(masse), breite));
 }
 
 QString zweiZeilen(const QString& text, const QFontMetrics& masse, int breite) {
-    if (text.size() > 2 * hoechstensZeichen(breite)) return {};
-    // The last separator after which the first line still fits.
-    for (qsizetype i = text.size() - 1; i > 0; --i) {
-        if (text.at(i - 1) != '.') continue;
-        const QString erste = text.left(i);
-        if (masse.horizontalAdvance(erste) > breite) continue;
-        const QString zweite = text.mid(i);
-        return masse.horizontalAdvance(zweite) <= breite ? erste + '\n' + zweite : QString();
-    }
-    return {};
+    return alsQString(zweiZeilen(utf8(text), breiteIn(masse), breite));
 }
 
 void gibSchriftRaum(QLineEdit& feld) {
@@ -100,33 +57,34 @@ void gibSchriftRaum(QLineEdit& feld) {
     art.rect = feld.rect();
     art.lineWidth = feld.hasFrame() ? feld.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &art, &feld) : 0;
     const int hoehe = feld.style()->subElementRect(QStyle::SE_LineEditContents, &art, &feld).height();
-    auto passt = [hoehe](const QFont& probe) { return QFontMetrics(probe).height() + 2 * Zeilenluft <= hoehe; };
-    if (!passt(feld.font())) {
-        QFont schrift = feld.font();
-        schrift.setPointSizeF(passendeGroesse(schrift, passt));
-        feld.setFont(schrift);
-    }
-    const int frei = std::max(0, (hoehe - feld.fontMetrics().height()) / 2 - Zeilenluft);
     const QMargins rand = feld.textMargins();
-    feld.setTextMargins(rand.left(), std::min(rand.top(), frei), rand.right(), std::min(rand.bottom(), frei));
+    const Feldraum raum = feldraum(
+        hoehe, feld.font().pointSizeF(),
+        [&feld](double groesse) { return QFontMetrics(inGroesse(feld.font(), groesse)).height(); }, rand.top(),
+        rand.bottom());
+    if (raum.groesse) feld.setFont(inGroesse(feld.font(), *raum.groesse));
+    feld.setTextMargins(rand.left(), raum.oben, rand.right(), raum.unten);
 }
 
 bool Textbreiten::passtInZeile(const QStringList& texte, const QFont& schrift, int breite) {
+    return std::all_of(texte.begin(), texte.end(), [&](const QString& text) {
+        return static_cast<std::size_t>(text.size()) <= hoechstensZeichen(breite) &&
+               Textbreiten::breite(text, schrift) <= breite;
+    });
+}
+
+int Textbreiten::breite(const QString& text, const QFont& schrift) {
     if (anzahl_ >= Hoechstens) {
         gemessen_.clear();
         anzahl_ = 0;
     }
     QHash<QString, int>& breiten = gemessen_[schrift];
-    const QFontMetrics masse(schrift);
-    return std::all_of(texte.begin(), texte.end(), [&](const QString& text) {
-        if (text.size() > hoechstensZeichen(breite)) return false;
-        auto bekannt = breiten.constFind(text);
-        if (bekannt == breiten.constEnd()) {
-            bekannt = breiten.insert(text, masse.horizontalAdvance(text));
-            ++anzahl_;
-        }
-        return *bekannt <= breite;
-    });
+    auto bekannt = breiten.constFind(text);
+    if (bekannt == breiten.constEnd()) {
+        bekannt = breiten.insert(text, QFontMetrics(schrift).horizontalAdvance(text));
+        ++anzahl_;
+    }
+    return *bekannt;
 }
 
 void passeSchriftEin(QWidget& widget, const QFont& grundschrift, const QStringList& texte, int breite,
@@ -158,7 +116,9 @@ void Beschriftung::passeEin() {
     if (umbrechen_) {
         schrift.setPointSizeF(passendeGroesse(grundschrift_, [&](const QFont& probe) {
             // The program's own explanations; a text beyond a few lines per pixel row cannot fit.
-            if (text.size() > hoechstensZeichen(flaeche.width()) * std::max(flaeche.height(), 1)) return false;
+            if (static_cast<std::size_t>(text.size()) >
+                hoechstensZeichen(flaeche.width()) * static_cast<std::size_t>(std::max(flaeche.height(), 1)))
+                return false;
             const QRect noetig =
                 QFontMetrics(probe).boundingRect(QRect(0, 0, flaeche.width(), INT_MAX / 2), Qt::TextWordWrap, text);
             return noetig.width() <= flaeche.width() && noetig.height() <= flaeche.height();
@@ -166,26 +126,18 @@ void Beschriftung::passeEin() {
         setFont(schrift);
         gezeigt_ = text;
     } else {
-        auto inZeilen = [&](const QFont& probe, int zeilen) {
-            const QFontMetrics masse(probe);
-            if (zeilen * masse.lineSpacing() > flaeche.height() && (zeilen > 1 || masse.height() > flaeche.height()))
-                return false;
-            return zeilen == 1 ? breiten_.passtInZeile({text}, probe, flaeche.width())
-                               : !zweiZeilen(text, masse, flaeche.width()).isEmpty();
-        };
-        schrift.setPointSizeF(passendeGroesse(grundschrift_, [&](const QFont& probe) { return inZeilen(probe, 1); }));
-        geschnitten_ = false;
-        if (inZeilen(schrift, 1)) {
-            gezeigt_ = text;
-        } else if (schrift.setPointSizeF(
-                       passendeGroesse(grundschrift_, [&](const QFont& probe) { return inZeilen(probe, 2); }));
-                   inZeilen(schrift, 2)) {
-            gezeigt_ = zweiZeilen(text, QFontMetrics(schrift), flaeche.width());
-        } else {
-            schrift.setPointSizeF(Mindestgroesse);
-            gezeigt_ = mitteGekuerzt(text, QFontMetrics(schrift), flaeche.width());
-            geschnitten_ = true;
-        }
+        const std::string ganz = utf8(text);
+        const Zeilenbild bild =
+            passeZeileEin(ganz, grundschrift_.pointSizeF(), flaeche.width(), flaeche.height(), [&](double groesse) {
+                const QFont probe = inGroesse(grundschrift_, groesse);
+                const QFontMetrics masse(probe);
+                return Schriftmasse{
+                    [this, probe](std::string_view zeile) { return breiten_.breite(alsQString(zeile), probe); },
+                    masse.height(), masse.lineSpacing()};
+            });
+        schrift.setPointSizeF(bild.groesse);
+        gezeigt_ = bild.text == ganz ? text : alsQString(bild.text);
+        geschnitten_ = bild.geschnitten;
         setFont(schrift);
     }
     update();
@@ -204,7 +156,7 @@ bool Beschriftung::selbstGezeichnet() const {
 bool Beschriftung::event(QEvent* ereignis) {
     // Cut, the whole text follows the tool tip's own.
     if (ereignis->type() == QEvent::ToolTip && geschnitten()) {
-        const QString tip = toolTip().isEmpty() ? text() : toolTip() + '\n' + text();
+        const QString tip = alsQString(tipMitText(utf8(toolTip()), utf8(text())));
         QToolTip::showText(static_cast<QHelpEvent*>(ereignis)->globalPos(), tip, this);
         return true;
     }

@@ -10,21 +10,21 @@
 #include <QStringList>
 #include <functional>
 
+#include "window/Einpassung.h"
+
 class QFontMetrics;
 class QLineEdit;
 
 namespace orva {
 
-// The smallest size a text is shrunk to, in points; below it a text is no longer legible.
-inline constexpr double Mindestgroesse = 7.0;
+// The rules of fitting are the window model's (window/Einpassung.h); these give them Qt's fonts and texts.
 
 // The largest size from the font's own down to Mindestgroesse, in half points, at which `passt` holds, or
-// Mindestgroesse where none does. A text that fits at one size fits at every smaller one, so a bisection of the
-// sizes asks `passt` a few times only.
+// Mindestgroesse where none does.
 double passendeGroesse(const QFont& schrift, const std::function<bool(const QFont&)>& passt);
 
-// The text as it fits `breite` pixels: whole, or its start and its end around "…", each as long as fits (neither
-// could take one more character), the start taking the odd one.
+// The text as it fits `breite` pixels: whole, or its start and its end around "…", each as long as fits, the start
+// taking the odd one.
 QString mitteGekuerzt(const QString& text, const QFontMetrics& masse, int breite);
 
 // The text broken into two lines after a group separator ('.') so that both fit `breite` pixels, the first line as
@@ -38,6 +38,8 @@ class Textbreiten {
 public:
     // Whether every text fits in one line of `breite` pixels.
     bool passtInZeile(const QStringList& texte, const QFont& schrift, int breite);
+    // The text's width in the font, in device pixels.
+    int breite(const QString& text, const QFont& schrift);
 
 private:
     // A few thousand: every text of the layout's lists and captions at every size tried, with room for results.

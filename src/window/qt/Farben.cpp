@@ -3,56 +3,43 @@
 
 #include "window/qt/Farben.h"
 
-#include <algorithm>
-#include <cmath>
-
 namespace orva {
 
 namespace {
 
-// A text colour is moved towards black or white in this many steps at most: small ones, so that it goes no farther
-// than it must.
-constexpr int Annaeherungsschritte = 20;
-// A dark blue behind a chosen entry, white on it: readable whatever the theme's own highlight.
-constexpr QRgb Markiert = qRgb(0x1f, 0x4e, 0x8c);
-// Middle grey, for a disabled field's text and a placeholder: paler than the black of an enabled text, and moved
-// only as far as the field's colour needs.
-constexpr QRgb Grau = qRgb(0x80, 0x80, 0x80);
+// The colour, moved just far enough from the background to reach `mindest`; a colour that does already stays as the
+// theme gives it.
+// Each colour tried is measured as Qt holds it.
+Farbanteile wieQt(const Farbanteile& farbe) { return anteile(alsQColor(farbe)); }
 
-double leuchtdichte(const QColor& farbe) {
-    auto linear = [](double kanal) {
-        return kanal <= 0.04045 ? kanal / 12.92 : std::pow((kanal + 0.055) / 1.055, 2.4);
-    };
-    const QColor rgb = farbe.toRgb();
-    return 0.2126 * linear(rgb.redF()) + 0.7152 * linear(rgb.greenF()) + 0.0722 * linear(rgb.blueF());
-}
-
-// The text colour, moved towards black or white (whichever lies farther from the background) in small steps until
-// it reaches the least contrast.
-QColor genugAbstand(const QColor& text, const QColor& hintergrund, double mindest = Mindestkontrast) {
-    if (kontrast(text, hintergrund) >= mindest) return text;
-    const QColor ziel =
-        kontrast(Qt::black, hintergrund) >= kontrast(Qt::white, hintergrund) ? QColor(Qt::black) : QColor(Qt::white);
-    const QColor von = text.toRgb();
-    for (int schritt = 1; schritt <= Annaeherungsschritte; ++schritt) {
-        const double t = static_cast<double>(schritt) / Annaeherungsschritte;
-        const QColor probe = QColor::fromRgbF(static_cast<float>(von.redF() + t * (ziel.redF() - von.redF())),
-                                              static_cast<float>(von.greenF() + t * (ziel.greenF() - von.greenF())),
-                                              static_cast<float>(von.blueF() + t * (ziel.blueF() - von.blueF())));
-        if (kontrast(probe, hintergrund) >= mindest) return probe;
-    }
-    return ziel;
+QColor genugAbstand(const QColor& farbe, const QColor& hintergrund, double mindest = Mindestkontrast) {
+    if (kontrast(farbe, hintergrund) >= mindest) return farbe;
+    return alsQColor(genugAbstand(anteile(farbe), anteile(hintergrund), mindest, wieQt));
 }
 
 constexpr QPalette::ColorGroup Gruppen[] = {QPalette::Active, QPalette::Inactive, QPalette::Disabled};
 
 }  // namespace
 
-double kontrast(const QColor& a, const QColor& b) {
-    const double la = leuchtdichte(a);
-    const double lb = leuchtdichte(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+Farbe alsFarbe(const QColor& farbe) {
+    const QRgb rgb = farbe.rgb();
+    return {static_cast<std::uint8_t>(qRed(rgb)), static_cast<std::uint8_t>(qGreen(rgb)),
+            static_cast<std::uint8_t>(qBlue(rgb))};
 }
+
+QColor alsQColor(Farbe farbe) { return {farbe.rot, farbe.gruen, farbe.blau}; }
+
+Farbanteile anteile(const QColor& farbe) {
+    const QColor rgb = farbe.toRgb();
+    return {rgb.redF(), rgb.greenF(), rgb.blueF()};
+}
+
+QColor alsQColor(const Farbanteile& farbe) {
+    return QColor::fromRgbF(static_cast<float>(farbe.rot), static_cast<float>(farbe.gruen),
+                            static_cast<float>(farbe.blau));
+}
+
+double kontrast(const QColor& a, const QColor& b) { return kontrastFein(anteile(a), anteile(b)); }
 
 QColor umriss(const QPalette& farben, QPalette::ColorGroup gruppe) {
     return genugAbstand(farben.color(gruppe, QPalette::Mid), farben.color(gruppe, QPalette::Window), Umrisskontrast);
@@ -77,11 +64,11 @@ QPalette feldpalette(QPalette farben, const QColor& hintergrund) {
              {QPalette::Base, QPalette::Window, QPalette::Button, QPalette::AlternateBase})
             farben.setColor(gruppe, flaeche, hintergrund);
         // A disabled field's text is grey, still readable on the field.
-        const QColor text = genugAbstand(aus ? QColor(Grau) : QColor(Qt::black), hintergrund);
+        const QColor text = alsQColor(feldtext(anteile(hintergrund), !aus, wieQt));
         for (QPalette::ColorRole schrift : {QPalette::Text, QPalette::WindowText, QPalette::ButtonText})
             farben.setColor(gruppe, schrift, text);
-        farben.setColor(gruppe, QPalette::PlaceholderText, genugAbstand(QColor(Grau), hintergrund));
-        farben.setColor(gruppe, QPalette::Highlight, QColor(Markiert));
+        farben.setColor(gruppe, QPalette::PlaceholderText, alsQColor(platzhalter(anteile(hintergrund), wieQt)));
+        farben.setColor(gruppe, QPalette::Highlight, alsQColor(Markiert));
         farben.setColor(gruppe, QPalette::HighlightedText, Qt::white);
     }
     return farben;

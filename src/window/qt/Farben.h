@@ -6,17 +6,22 @@
 #include <QColor>
 #include <QPalette>
 
+#include "window/Kontrast.h"
+
 namespace orva {
 
-// The contrast of two colours as accessibility guidelines measure it, from 1 to 21: (L1 + 0.05) / (L2 + 0.05) of
-// their relative luminances.
+// The rules of contrast are the window model's (window/Kontrast.h); these give them Qt's colours and palettes.
+
+// The plain colour of a Qt colour, and back.
+Farbe alsFarbe(const QColor& farbe);
+QColor alsQColor(Farbe farbe);
+
+// A Qt colour's shares, as finely as Qt holds them (16 bits a channel), and back.
+Farbanteile anteile(const QColor& farbe);
+QColor alsQColor(const Farbanteile& farbe);
+
+// The contrast of two colours as accessibility guidelines measure it, from 1 to 21.
 double kontrast(const QColor& a, const QColor& b);
-
-// The least contrast of normal text against its background that the guidelines accept.
-inline constexpr double Mindestkontrast = 4.5;
-
-// The least contrast of a control's outline (an option's circle, a focus ring) against what surrounds it.
-inline constexpr double Umrisskontrast = 3.0;
 
 // The colour a control's outline is drawn with on the window: the theme's own (its Mid, between the light and dark
 // edges it draws frames with), moved just far enough from the window's colour to reach Umrisskontrast.
