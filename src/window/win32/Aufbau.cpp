@@ -1,0 +1,254 @@
+// SPDX-FileCopyrightText: 2026 The ORVA developers
+// SPDX-License-Identifier: MIT
+
+#include "window/win32/Aufbau.h"
+
+#include <commctrl.h>
+
+#include <algorithm>
+
+#include "window/Layout.h"
+#include "window/win32/Folge.h"
+#include "window/win32/Listen.h"
+#include "window/win32/Masse.h"
+#include "window/win32/Text16.h"
+
+namespace orva::win32 {
+
+namespace {
+
+const wchar_t* w(const std::u16string& text) { return reinterpret_cast<const wchar_t*>(text.c_str()); }
+
+// Pixels of the system's look at 96 dpi, scaled to the window's.
+int px(const Bindung& bindung, int pixel) { return MulDiv(pixel, bindung.dpi(), Grunddpi); }
+
+// Whether a label has room for two lines of its layout font: it wraps its text at word boundaries.
+bool umbricht(Bindung& bindung, const Steuerelement& element) {
+    const Gestalt& g = element.gestalt();
+    HFONT font = bindung.schriften().schrift(g.schrift, g.schrift.groesse, bindung.dpi());
+    return zuPixeln(g.height, bindung.dpi()) >= 2 * bindung.schriften().mass(font, u"Ag").cy;
+}
+
+struct Klasse {
+    const wchar_t* name;
+    DWORD stil;
+};
+
+Klasse klasseVon(Bindung& bindung, const Steuerelement& element) {
+    const bool rechts = element.gestalt().ausrichtung == Ausrichtung::Rechts;
+    switch (element.typ()) {
+        case Typ::Rahmen: return {L"BUTTON", BS_GROUPBOX};
+        case Typ::Beschriftung: {
+            const DWORD zeilen =
+                umbricht(bindung, element) ? (rechts ? SS_RIGHT : SS_LEFT) : (rechts ? SS_RIGHT : SS_LEFTNOWORDWRAP);
+            return {L"STATIC", zeilen | SS_NOPREFIX | SS_NOTIFY};
+        }
+        case Typ::Schaltflaeche: return {L"BUTTON", BS_PUSHBUTTON | WS_TABSTOP};
+        case Typ::Liste: return {L"COMBOBOX", CBS_DROPDOWN | CBS_AUTOHSCROLL | WS_VSCROLL | WS_TABSTOP};
+        case Typ::Textfeld:
+            return {L"EDIT", static_cast<DWORD>(ES_AUTOHSCROLL | (rechts ? ES_RIGHT : ES_LEFT) | WS_TABSTOP)};
+        case Typ::Optionsfeld: return {L"BUTTON", BS_RADIOBUTTON | WS_TABSTOP};
+        case Typ::Fenster: break;
+    }
+    return {L"STATIC", 0};
+}
+
+// The text a control's window is made with: the caption, or the text of a field.
+std::u16string anfangstext(const Steuerelement& element) {
+    return zuUtf16(element.typ() == Typ::Textfeld || element.typ() == Typ::Liste ? element.Text() : element.Caption());
+}
+
+HWND erzeuge(Bindung& bindung, Steuerelement& element, DWORD gruppe, int id) {
+    const Klasse klasse = klasseVon(bindung, element);
+    DWORD stil = WS_CHILD | WS_CLIPSIBLINGS | klasse.stil | gruppe;
+    if (element.Visible()) stil |= WS_VISIBLE;
+    if (!element.Enabled()) stil |= WS_DISABLED;
+    const DWORD exStil = element.typ() == Typ::Textfeld ? WS_EX_CLIENTEDGE : 0;
+    HWND hwnd = CreateWindowExW(exStil, klasse.name, w(anfangstext(element)), stil, 0, 0, 0, 0, bindung.fenster(),
+                                reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), bindung.instanz(), nullptr);
+    bindung.ordneZu(element, hwnd);
+    return hwnd;
+}
+
+// Each kind's first state beyond its text.
+void richteEin(Bindung& bindung, Steuerelement& element, HWND hwnd) {
+    switch (element.typ()) {
+        case Typ::Optionsfeld:
+            SendMessageW(hwnd, BM_SETCHECK, element.Value() ? BST_CHECKED : BST_UNCHECKED, 0);
+            bindung.optionen.push_back(&element);
+            break;
+        case Typ::Liste: richteListeEin(bindung, element); break;
+        case Typ::Textfeld: SendMessageW(hwnd, EM_SETLIMITTEXT, 0, 0); break;
+        default: break;
+    }
+}
+
+HWND erzeugeTips(Bindung& bindung) {
+    HWND tips = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_NOPREFIX | TTS_ALWAYSTIP,
+                                CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, bindung.fenster(), nullptr,
+                                bindung.instanz(), nullptr);
+    SetWindowPos(tips, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    return tips;
+}
+
+// The rectangle of a control in the main window's client area, in pixels.
+RECT rechteck(Bindung& bindung, const Steuerelement& element) {
+    const Gestalt& g = element.gestalt();
+    int links = g.left;
+    int oben = g.top;
+    if (g.container) {
+        const Gestalt& c = GestaltVon(g.container);
+        links += c.left;
+        oben += c.top;
+    }
+    const int dpi = bindung.dpi();
+    const int x = zuPixeln(links, dpi);
+    const int y = zuPixeln(oben, dpi);
+    return {x, y, x + zuPixeln(g.width, dpi), y + zuPixeln(g.height, dpi)};
+}
+
+// The room a control's texts have across, in pixels, beside its box, arrow or edges.
+int textbreite(Bindung& bindung, const Steuerelement& element) {
+    const int breite = zuPixeln(element.gestalt().width, bindung.dpi());
+    switch (element.typ()) {
+        case Typ::Schaltflaeche: return breite - px(bindung, 10);
+        case Typ::Optionsfeld: return breite - GetSystemMetricsForDpi(SM_CXMENUCHECK, bindung.dpi()) - px(bindung, 6);
+        case Typ::Rahmen: return breite - px(bindung, 20);
+        case Typ::Liste: return breite - GetSystemMetricsForDpi(SM_CXVSCROLL, bindung.dpi()) - px(bindung, 8);
+        default: return breite;
+    }
+}
+
+std::vector<std::u16string> texteVon(const Steuerelement& element) {
+    std::vector<std::u16string> texte;
+    if (element.typ() == Typ::Liste) {
+        for (const std::string& eintrag : element.Eintraege()) texte.push_back(zuUtf16(eintrag));
+    } else {
+        texte.push_back(zuUtf16(element.Caption()));
+    }
+    return texte;
+}
+
+// A right-aligned label whose text is too wide even at the smallest size shows its start, which carries a number's
+// value, and loses its end.
+void richteAus(Bindung& bindung, const Steuerelement& element, HWND hwnd, HFONT font) {
+    if (element.typ() != Typ::Beschriftung || element.gestalt().ausrichtung != Ausrichtung::Rechts) return;
+    if (umbricht(bindung, element)) return;
+    const bool passt = passtInZeile(bindung.schriften(), font, texteVon(element), textbreite(bindung, element));
+    const LONG_PTR stil = GetWindowLongPtrW(hwnd, GWL_STYLE) & ~static_cast<LONG_PTR>(SS_TYPEMASK);
+    const LONG_PTR neu = stil | (passt ? SS_RIGHT : SS_LEFTNOWORDWRAP);
+    if (neu != GetWindowLongPtrW(hwnd, GWL_STYLE)) {
+        SetWindowLongPtrW(hwnd, GWL_STYLE, neu);
+        InvalidateRect(hwnd, nullptr, TRUE);
+    }
+}
+
+void setzeListenhoehe(Bindung& bindung, const Steuerelement& element, HWND hwnd) {
+    // The closed list is as high as the layout says; its open list holds a dozen entries below it.
+    const RECT r = rechteck(bindung, element);
+    const int ziel = r.bottom - r.top;
+    RECT jetzt{};
+    GetWindowRect(hwnd, &jetzt);
+    const auto feld = static_cast<int>(SendMessageW(hwnd, CB_GETITEMHEIGHT, static_cast<WPARAM>(-1), 0));
+    const int rand = (jetzt.bottom - jetzt.top) - feld;
+    SendMessageW(hwnd, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), std::max(ziel - rand, 1));
+}
+
+void platziereElement(Bindung& bindung, const Steuerelement& element) {
+    HWND hwnd = bindung.hwnd(element);
+    const RECT r = rechteck(bindung, element);
+    int hoehe = r.bottom - r.top;
+    if (element.typ() == Typ::Liste) hoehe += px(bindung, 200);
+    SetWindowPos(hwnd, nullptr, r.left, r.top, r.right - r.left, hoehe, SWP_NOZORDER | SWP_NOACTIVATE);
+    passeEin(bindung, element);
+    if (element.typ() == Typ::Liste) setzeListenhoehe(bindung, element, hwnd);
+}
+
+void platziereFenster(Bindung& bindung) {
+    const Gestalt& g = bindung.form().Fenster.gestalt();
+    RECT r{0, 0, zuPixeln(g.width, bindung.dpi()), zuPixeln(g.height, bindung.dpi())};
+    const auto stil = static_cast<DWORD>(GetWindowLongPtrW(bindung.fenster(), GWL_STYLE));
+    const auto exStil = static_cast<DWORD>(GetWindowLongPtrW(bindung.fenster(), GWL_EXSTYLE));
+    AdjustWindowRectExForDpi(&r, stil, FALSE, exStil, static_cast<UINT>(bindung.dpi()));
+    SetWindowPos(bindung.fenster(), nullptr, 0, 0, r.right - r.left, r.bottom - r.top,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+}  // namespace
+
+void baue(Bindung& bindung) {
+    Form1& form = bindung.form();
+    bindung.tips = erzeugeTips(bindung);
+    int id = 100;
+    bool optionDavor = false;
+    for (const Gestalt* g : erzeugungsfolge(Layout())) {
+        Steuerelement* element = form.finde(g->name);
+        // The category buttons are one group; a control after the last of them starts the next.
+        const bool option = element->typ() == Typ::Optionsfeld;
+        const DWORD gruppe = option == optionDavor ? 0 : WS_GROUP;
+        optionDavor = option;
+        HWND hwnd = erzeuge(bindung, *element, gruppe, id++);
+        richteEin(bindung, *element, hwnd);
+    }
+    std::stable_sort(
+        bindung.optionen.begin(), bindung.optionen.end(),
+        [](const Steuerelement* a, const Steuerelement* b) { return a->gestalt().top < b->gestalt().top; });
+    // The frames lie beneath the controls they hold; their place among the children is still the first.
+    for (Steuerelement* element : form.Steuerelemente())
+        if (element->typ() == Typ::Rahmen)
+            SetWindowPos(bindung.hwnd(*element), HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    platziere(bindung);
+    for (Steuerelement* element : form.Steuerelemente()) zeigeTip(bindung, *element);
+}
+
+void platziere(Bindung& bindung) {
+    platziereFenster(bindung);
+    for (Steuerelement* element : bindung.form().Steuerelemente()) platziereElement(bindung, *element);
+    for (Steuerelement* element : bindung.form().Steuerelemente())
+        if (element->typ() == Typ::Rahmen) zeigeTip(bindung, *element);
+}
+
+void passeEin(Bindung& bindung, const Steuerelement& element) {
+    const Gestalt& g = element.gestalt();
+    HWND hwnd = bindung.hwnd(element);
+    Schriften& schriften = bindung.schriften();
+    const std::vector<std::u16string> texte = texteVon(element);
+    const int breite = textbreite(bindung, element);
+    const int hoehe = zuPixeln(g.height, bindung.dpi());
+    double punkte = g.schrift.groesse;
+    if (element.typ() == Typ::Beschriftung && umbricht(bindung, element)) {
+        punkte = schriften.passendeGroesse(g.schrift, bindung.dpi(), [&](HFONT font) {
+            return schriften.umbrochenHoehe(font, texte.front(), breite) <= hoehe;
+        });
+    } else if (element.typ() != Typ::Textfeld) {
+        punkte = schriften.passendeGroesse(g.schrift, bindung.dpi(),
+                                           [&](HFONT font) { return passtInZeile(schriften, font, texte, breite); });
+    }
+    HFONT font = schriften.schrift(g.schrift, punkte, bindung.dpi());
+    if (reinterpret_cast<HFONT>(SendMessageW(hwnd, WM_GETFONT, 0, 0)) != font)
+        SendMessageW(hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
+    richteAus(bindung, element, hwnd, font);
+}
+
+void zeigeTip(Bindung& bindung, const Steuerelement& element) {
+    HWND hwnd = bindung.hwnd(element);
+    // A frame lets the mouse through to the window beneath it: its tip belongs to its rectangle of the window.
+    const bool rahmen = element.typ() == Typ::Rahmen;
+    std::vector<HWND> teile{hwnd};
+    if (element.typ() == Typ::Liste) teile.push_back(listenfeld(hwnd));
+    for (HWND teil : teile) {
+        TTTOOLINFOW tool{};
+        tool.cbSize = sizeof(tool);
+        tool.hwnd = rahmen ? bindung.fenster() : teil;
+        tool.uId = reinterpret_cast<UINT_PTR>(teil);
+        tool.uFlags = rahmen ? TTF_SUBCLASS : (TTF_IDISHWND | TTF_SUBCLASS);
+        SendMessageW(bindung.tips, TTM_DELTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+        if (element.ToolTipText().empty() || !teil) continue;
+        std::u16string text = zuUtf16(element.ToolTipText());
+        tool.lpszText = const_cast<wchar_t*>(w(text));
+        if (rahmen) tool.rect = rechteck(bindung, element);
+        SendMessageW(bindung.tips, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+    }
+}
+
+}  // namespace orva::win32

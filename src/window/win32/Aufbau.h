@@ -1,0 +1,23 @@
+// SPDX-FileCopyrightText: 2026 The ORVA developers
+// SPDX-License-Identifier: MIT
+
+#pragma once
+
+#include "window/win32/Bindung.h"
+
+namespace orva::win32 {
+
+// Makes a child window for every row of the layout table, each of its kind's class, with its first state and tool
+// tip, in the order screen readers and the keyboard meet them; then places them.
+void baue(Bindung& bindung);
+
+// Places the window and every control at the window's dots per inch, each in its container, with its fitted font.
+void platziere(Bindung& bindung);
+
+// Gives a control the largest of its layout's font sizes down to Mindestgroesse at which its texts fit.
+void passeEin(Bindung& bindung, const Steuerelement& element);
+
+// Shows the control's tool tip where it has one, and none where it has none.
+void zeigeTip(Bindung& bindung, const Steuerelement& element);
+
+}  // namespace orva::win32

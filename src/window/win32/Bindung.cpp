@@ -1,0 +1,48 @@
+// SPDX-FileCopyrightText: 2026 The ORVA developers
+// SPDX-License-Identifier: MIT
+
+#include "window/win32/Bindung.h"
+
+namespace orva::win32 {
+
+Bindung::Bindung(Form1& modell, HINSTANCE instanz) : form_(modell), instanz_(instanz) {}
+
+Bindung::~Bindung() {
+    for (auto& [farbe, p] : pinsel_) DeleteObject(p);
+}
+
+HWND Bindung::hwnd(const Steuerelement& element) const {
+    if (element.typ() == Typ::Fenster) return fenster_;
+    auto w = fenster_je_element_.find(&element);
+    return w == fenster_je_element_.end() ? nullptr : w->second;
+}
+
+Steuerelement* Bindung::element(HWND hwnd) const {
+    auto e = elemente_.find(hwnd);
+    return e == elemente_.end() ? nullptr : e->second;
+}
+
+void Bindung::ordneZu(Steuerelement& element, HWND hwnd) {
+    fenster_je_element_[&element] = hwnd;
+    elemente_[hwnd] = &element;
+}
+
+void Bindung::ordneTeilZu(Steuerelement& element, HWND teil) {
+    if (teil) elemente_[teil] = &element;
+}
+
+HBRUSH Bindung::pinsel(COLORREF farbe) {
+    auto p = pinsel_.find(farbe);
+    if (p != pinsel_.end()) return p->second;
+    return pinsel_[farbe] = CreateSolidBrush(farbe);
+}
+
+void Bindung::nachAktion() {
+    if (form_.Beendet() && fenster_ && IsWindowVisible(fenster_)) ShowWindow(fenster_, SW_HIDE);
+    // A result is said once with its unit, when the action is done (its messages answered), also when the same
+    // result is shown again.
+    if (!std::exchange(ergebnisNeu_, false)) return;
+    if (const std::string text = form_.Ergebnisansage(); !text.empty() && ansage_) ansage_(text);
+}
+
+}  // namespace orva::win32

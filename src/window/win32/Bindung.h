@@ -1,0 +1,120 @@
+// SPDX-FileCopyrightText: 2026 The ORVA developers
+// SPDX-License-Identifier: MIT
+
+#pragma once
+
+#include <windows.h>
+
+#include <functional>
+#include <string>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "window/Form1.h"
+#include "window/win32/Einpassen.h"
+
+namespace orva::win32 {
+
+// What the parts of the binding share: the model, the main window, the child window that shows each control, and
+// this window's dots per inch, fonts and colours.
+class Bindung {
+public:
+    Bindung(Form1& modell, HINSTANCE instanz);
+    Bindung(const Bindung&) = delete;
+    Bindung& operator=(const Bindung&) = delete;
+    ~Bindung();
+
+    Form1& form() const noexcept { return form_; }
+    HINSTANCE instanz() const noexcept { return instanz_; }
+    HWND fenster() const noexcept { return fenster_; }
+    void setzeFenster(HWND fenster) noexcept { fenster_ = fenster; }
+    int dpi() const noexcept { return dpi_; }
+    void setzeDpi(int dpi) noexcept { dpi_ = dpi; }
+
+    // The child window that shows a control; the main window for the model's window.
+    HWND hwnd(const Steuerelement& element) const;
+    // The control a window shows, also for the parts of a list (its field, its open list); nullptr for none.
+    Steuerelement* element(HWND hwnd) const;
+    void ordneZu(Steuerelement& element, HWND hwnd);
+    void ordneTeilZu(Steuerelement& element, HWND teil);
+
+    // A user's action: `aktion` tells the model, then the window shows what the action left (an ended program hides
+    // its window at once; a result shown is said).
+    template <typename Aktion>
+    void fuehreAus(Aktion&& aktion) {
+        std::forward<Aktion>(aktion)(form_);
+        nachAktion();
+    }
+
+    // While it lives, the control's window state is being copied into the model: its echo is not shown back.
+    class Uebernahme {
+    public:
+        Uebernahme(Bindung& bindung, const Steuerelement& element)
+            : bindung_(bindung), vorher_(std::exchange(bindung.uebernimmt_, &element)) {}
+        ~Uebernahme() { bindung_.uebernimmt_ = vorher_; }
+        Uebernahme(const Uebernahme&) = delete;
+        Uebernahme& operator=(const Uebernahme&) = delete;
+
+    private:
+        Bindung& bindung_;
+        const Steuerelement* vorher_;
+    };
+    bool uebernimmt(const Steuerelement& element) const noexcept { return &element == uebernimmt_; }
+
+    // While the binding writes a child window's text, the window's news of the change is its own echo.
+    bool zeigt() const noexcept { return zeigt_ > 0; }
+    class Zeigen {
+    public:
+        explicit Zeigen(Bindung& bindung) : bindung_(bindung) { ++bindung_.zeigt_; }
+        ~Zeigen() { --bindung_.zeigt_; }
+        Zeigen(const Zeigen&) = delete;
+        Zeigen& operator=(const Zeigen&) = delete;
+
+    private:
+        Bindung& bindung_;
+    };
+
+    // A result was written during the current action: it is said once the action is done.
+    void ergebnisGeschrieben() noexcept { ergebnisNeu_ = true; }
+    // Who says a result to screen readers.
+    void setzeAnsage(std::function<void(const std::string&)> ansage) { ansage_ = std::move(ansage); }
+
+    Schriften& schriften() noexcept { return schriften_; }
+
+    // The colours of the fields the layout colours, as the system's contrast setting has them now.
+    bool hochkontrast() const noexcept { return hochkontrast_; }
+    void setzeHochkontrast(bool an) noexcept { hochkontrast_ = an; }
+    // A solid brush of a colour, kept for the window's life.
+    HBRUSH pinsel(COLORREF farbe);
+
+    // The tool tips' window.
+    HWND tips = nullptr;
+    // The category buttons from top to bottom, which the arrows go round.
+    std::vector<Steuerelement*> optionen;
+    // The control that last held the focus while the window was active.
+    HWND letzterFokus = nullptr;
+    // Set while a mouse button takes the focus to an option button: the click selects it, not the focus.
+    bool mausFokus = false;
+    // The first half of a character beyond U+FFFF typed into the value field.
+    wchar_t hoheHaelfte = 0;
+
+private:
+    void nachAktion();
+
+    Form1& form_;
+    HINSTANCE instanz_;
+    HWND fenster_ = nullptr;
+    int dpi_ = 96;
+    const Steuerelement* uebernimmt_ = nullptr;
+    int zeigt_ = 0;
+    bool ergebnisNeu_ = false;
+    bool hochkontrast_ = false;
+    std::function<void(const std::string&)> ansage_;
+    Schriften schriften_;
+    std::unordered_map<const Steuerelement*, HWND> fenster_je_element_;
+    std::unordered_map<HWND, Steuerelement*> elemente_;
+    std::unordered_map<COLORREF, HBRUSH> pinsel_;
+};
+
+}  // namespace orva::win32

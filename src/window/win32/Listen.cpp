@@ -1,0 +1,122 @@
+// SPDX-FileCopyrightText: 2026 The ORVA developers
+// SPDX-License-Identifier: MIT
+
+#include "window/win32/Listen.h"
+
+#include "window/win32/Aufbau.h"
+#include "window/win32/Text16.h"
+
+namespace orva::win32 {
+
+namespace {
+
+const wchar_t* w(const std::u16string& text) { return reinterpret_cast<const wchar_t*>(text.c_str()); }
+
+std::u16string textVon(HWND hwnd) {
+    std::u16string text(static_cast<std::size_t>(GetWindowTextLengthW(hwnd)) + 1, u'\0');
+    text.resize(static_cast<std::size_t>(
+        GetWindowTextW(hwnd, reinterpret_cast<wchar_t*>(text.data()), static_cast<int>(text.size()))));
+    return text;
+}
+
+void setzeFeldtext(Bindung& bindung, HWND liste, const std::string& text) {
+    const std::u16string neu = zuUtf16(text);
+    if (textVon(liste) == neu) return;
+    const Bindung::Zeigen zeigen(bindung);
+    SetWindowTextW(liste, w(neu));
+}
+
+void zeigeListIndex(Bindung& bindung, const Steuerelement& element, HWND liste) {
+    const Bindung::Zeigen zeigen(bindung);
+    const auto gewaehlt = static_cast<int>(SendMessageW(liste, CB_GETCURSEL, 0, 0));
+    if (gewaehlt != element.ListIndex()) {
+        const LRESULT auswahl = SendMessageW(liste, CB_GETEDITSEL, 0, 0);
+        SendMessageW(liste, CB_SETCURSEL, static_cast<WPARAM>(element.ListIndex()), 0);
+        // Without a selected entry the field keeps what the user typed, and the caret where it was.
+        if (element.ListIndex() < 0) {
+            setzeFeldtext(bindung, liste, element.Text());
+            SendMessageW(liste, CB_SETEDITSEL, 0, MAKELPARAM(LOWORD(auswahl), HIWORD(auswahl)));
+        }
+    } else {
+        setzeFeldtext(bindung, liste, element.Text());
+    }
+}
+
+void zeigeEintraege(Bindung& bindung, const Steuerelement& element, HWND liste) {
+    const Bindung::Zeigen zeigen(bindung);
+    const int n = element.ListCount();
+    const auto da = static_cast<int>(SendMessageW(liste, CB_GETCOUNT, 0, 0));
+    // Entries arrive one AddItem at a time; anything else is a new list.
+    if (n == da + 1) {
+        SendMessageW(liste, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(w(zuUtf16(element.List(n - 1)))));
+    } else {
+        SendMessageW(liste, CB_RESETCONTENT, 0, 0);
+        for (const std::string& eintrag : element.Eintraege())
+            SendMessageW(liste, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(w(zuUtf16(eintrag))));
+    }
+    zeigeListIndex(bindung, element, liste);
+}
+
+void gewaehlt(Bindung& bindung, Steuerelement& element, HWND liste) {
+    const auto index = static_cast<int>(SendMessageW(liste, CB_GETCURSEL, 0, 0));
+    if (index < 0) return;
+    bindung.fuehreAus([&element, index](Form1& form) { form.Waehle(element, index); });
+}
+
+void getippt(Bindung& bindung, Steuerelement& element, HWND liste) {
+    const std::string text = zuUtf8(textVon(liste));
+    bindung.fuehreAus([&bindung, &element, liste, &text](Form1& /*form*/) {
+        {
+            const Bindung::Uebernahme uebernahme(bindung, element);
+            element.tippeInListenfeld(text);
+        }
+        zeigeListIndex(bindung, element, liste);
+    });
+}
+
+}  // namespace
+
+HWND listenfeld(HWND liste) {
+    COMBOBOXINFO info{};
+    info.cbSize = sizeof(info);
+    return GetComboBoxInfo(liste, &info) ? info.hwndItem : nullptr;
+}
+
+void richteListeEin(Bindung& bindung, Steuerelement& element) {
+    COMBOBOXINFO info{};
+    info.cbSize = sizeof(info);
+    if (!GetComboBoxInfo(bindung.hwnd(element), &info)) return;
+    bindung.ordneTeilZu(element, info.hwndItem);
+    bindung.ordneTeilZu(element, info.hwndList);
+    zeigeEintraege(bindung, element, bindung.hwnd(element));
+}
+
+void listenbefehl(Bindung& bindung, Steuerelement& element, int code) {
+    if (bindung.zeigt()) return;
+    HWND liste = bindung.hwnd(element);
+    switch (code) {
+        // The keys change the closed list's entry at once; in the open list only the entry it closes on counts.
+        case CBN_SELCHANGE:
+            if (!SendMessageW(liste, CB_GETDROPPEDSTATE, 0, 0)) gewaehlt(bindung, element, liste);
+            break;
+        case CBN_SELENDOK: gewaehlt(bindung, element, liste); break;
+        case CBN_EDITCHANGE: getippt(bindung, element, liste); break;
+        default: break;
+    }
+}
+
+void zeigeListe(Bindung& bindung, const Steuerelement& element, Eigenschaft eigenschaft) {
+    HWND liste = bindung.hwnd(element);
+    switch (eigenschaft) {
+        case Eigenschaft::Text:
+        case Eigenschaft::SelStart: setzeFeldtext(bindung, liste, element.Text()); break;
+        case Eigenschaft::Eintraege:
+            zeigeEintraege(bindung, element, liste);
+            passeEin(bindung, element);
+            break;
+        case Eigenschaft::ListIndex: zeigeListIndex(bindung, element, liste); break;
+        default: break;
+    }
+}
+
+}  // namespace orva::win32

@@ -1,0 +1,14 @@
+// SPDX-FileCopyrightText: 2026 The ORVA developers
+// SPDX-License-Identifier: MIT
+
+#include "window/win32/Masse.h"
+
+#include <cmath>
+
+namespace orva::win32 {
+
+int zuPixeln(int twips, int dpi) { return static_cast<int>(std::lround(twips * static_cast<double>(dpi) / 1440.0)); }
+
+int schrifthoehe(double punkte, int dpi) { return -static_cast<int>(std::lround(punkte * dpi / 72.0)); }
+
+}  // namespace orva::win32

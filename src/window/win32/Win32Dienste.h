@@ -1,0 +1,47 @@
+// SPDX-FileCopyrightText: 2026 The ORVA developers
+// SPDX-License-Identifier: MIT
+
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+
+#include "window/Dienste.h"
+
+namespace orva::win32 {
+
+// Message boxes over the program's window: modal, one "OK", no icon, the title given.
+class Win32Meldungen : public Meldungen {
+public:
+    void MsgBox(std::string_view prompt, std::string_view titel) override;
+    void zeigeUeber(HWND fenster) noexcept { fenster_ = fenster; }
+
+private:
+    HWND fenster_ = nullptr;
+};
+
+// Ends the message loop: the program returns from it and ends.
+class Win32Programmende : public Programmende {
+public:
+    void Beenden() override;
+};
+
+// The wait pointer over the program's window while it is busy.
+class Win32Mauszeiger : public Mauszeiger {
+public:
+    void Beschaeftigt() override;
+    void Normal() override;
+};
+
+// Whether the program is busy: its window shows the wait pointer.
+bool zeigerBeschaeftigt() noexcept;
+
+// The user's short date and long time, as the system writes them.
+class Win32Uhr : public Uhr {
+public:
+    std::string Datum() override;
+    std::string Zeit() override;
+};
+
+}  // namespace orva::win32

@@ -1,0 +1,121 @@
+// SPDX-FileCopyrightText: 2026 The ORVA developers
+// SPDX-License-Identifier: MIT
+
+#include "window/win32/Win32Drucker.h"
+
+#include <windows.h>
+#include <winspool.h>
+
+#include "orva/Programm.h"
+#include "window/win32/Masse.h"
+#include "window/win32/Text16.h"
+
+namespace orva::win32 {
+
+namespace {
+
+const wchar_t* w(const std::u16string& text) { return reinterpret_cast<const wchar_t*>(text.c_str()); }
+
+// The printer's device context, deleted at the end of its scope.
+class Druckerkontext {
+public:
+    explicit Druckerkontext(const std::u16string& drucker)
+        : dc_(CreateDCW(L"WINSPOOL", w(drucker), nullptr, nullptr)) {}
+    ~Druckerkontext() {
+        if (dc_) DeleteDC(dc_);
+    }
+    Druckerkontext(const Druckerkontext&) = delete;
+    Druckerkontext& operator=(const Druckerkontext&) = delete;
+    HDC dc() const noexcept { return dc_; }
+
+private:
+    HDC dc_;
+};
+
+// Prints the lines on one page from its top, each in the printer's default face at its size; false where a step
+// fails.
+bool druckeZeilen(HDC dc, const auto& seite) {
+    const int dpi = GetDeviceCaps(dc, LOGPIXELSY);
+    int oben = 0;
+    bool gedruckt = true;
+    for (const auto& zeile : seite) {
+        const int punkte = zeile.punkte > 0 ? zeile.punkte : 12;
+        HFONT font =
+            CreateFontW(schrifthoehe(punkte, dpi), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+                        OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, nullptr);
+        HGDIOBJ vorher = SelectObject(dc, font);
+        TEXTMETRICW masse{};
+        GetTextMetricsW(dc, &masse);
+        const std::u16string text = zuUtf16(zeile.text);
+        gedruckt = TextOutW(dc, 0, oben, w(text), static_cast<int>(text.size())) && gedruckt;
+        oben += masse.tmHeight + masse.tmExternalLeading;
+        SelectObject(dc, vorher);
+        DeleteObject(font);
+    }
+    return gedruckt;
+}
+
+}  // namespace
+
+std::u16string standarddrucker() {
+    DWORD laenge = 0;
+    GetDefaultPrinterW(nullptr, &laenge);
+    if (laenge == 0) return {};
+    std::u16string name(laenge, u'\0');
+    if (!GetDefaultPrinterW(reinterpret_cast<wchar_t*>(name.data()), &laenge)) return {};
+    name.resize(laenge > 0 ? laenge - 1 : 0);
+    return name;
+}
+
+bool Win32Drucker::druckerDa() {
+    if (!druckerDa_) druckerDa_ = !standarddrucker().empty();
+    return *druckerDa_;
+}
+
+void Win32Drucker::neueSeite() {
+    seite_.clear();
+    druckerDa_.reset();
+}
+
+bool Win32Drucker::Schriftgroesse(int punkte) {
+    if (!druckerDa() || punkte <= 0) return false;
+    punkte_ = punkte;
+    return true;
+}
+
+bool Win32Drucker::Zeile(std::string_view text) {
+    if (!druckerDa()) return false;
+    seite_.push_back({punkte_, std::string(text)});
+    return true;
+}
+
+bool Win32Drucker::Abbrechen() {
+    // Without any printer there is no document to abandon; nothing has reached a printer yet otherwise.
+    if (!druckerDa()) return false;
+    neueSeite();
+    return true;
+}
+
+bool Win32Drucker::Dokumentende() {
+    const std::vector<Druckzeile> seite = std::move(seite_);
+    neueSeite();
+    // The default printer may have changed while the page was gathered; the page goes to the current one.
+    const std::u16string drucker = standarddrucker();
+    if (drucker.empty()) return false;
+    if (seite.empty()) return true;
+    const Druckerkontext kontext(drucker);
+    HDC dc = kontext.dc();
+    if (!dc) return false;
+    const std::u16string name = zuUtf16(programm::Produkt);
+    DOCINFOW dokument{};
+    dokument.cbSize = sizeof(dokument);
+    dokument.lpszDocName = w(name);
+    if (StartDocW(dc, &dokument) <= 0) return false;
+    if (StartPage(dc) <= 0 || !druckeZeilen(dc, seite) || EndPage(dc) <= 0) {
+        AbortDoc(dc);
+        return false;
+    }
+    return EndDoc(dc) > 0;
+}
+
+}  // namespace orva::win32

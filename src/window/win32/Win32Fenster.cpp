@@ -1,0 +1,229 @@
+// SPDX-FileCopyrightText: 2026 The ORVA developers
+// SPDX-License-Identifier: MIT
+
+#include "window/win32/Win32Fenster.h"
+
+#include <commctrl.h>
+
+#include "window/win32/Aufbau.h"
+#include "window/win32/Eingabe.h"
+#include "window/win32/Farbwahl.h"
+#include "window/win32/Fokus.h"
+#include "window/win32/Listen.h"
+#include "window/win32/Text16.h"
+#include "window/win32/Win32Dienste.h"
+
+namespace orva::win32 {
+
+namespace {
+
+constexpr int SymbolKennung = 1;
+
+Farbe alsFarbe(COLORREF c) {
+    return {static_cast<std::uint8_t>(GetRValue(c)), static_cast<std::uint8_t>(GetGValue(c)),
+            static_cast<std::uint8_t>(GetBValue(c))};
+}
+
+COLORREF alsColorref(const Farbe& f) { return RGB(f.rot, f.gruen, f.blau); }
+
+bool hochkontrastAn() {
+    HIGHCONTRASTW kontrast{};
+    kontrast.cbSize = sizeof(kontrast);
+    return SystemParametersInfoW(SPI_GETHIGHCONTRAST, sizeof(kontrast), &kontrast, 0) &&
+           (kontrast.dwFlags & HCF_HIGHCONTRASTON);
+}
+
+void registriereKlasse(HINSTANCE instanz, WNDPROC prozedur) {
+    WNDCLASSEXW klasse{};
+    klasse.cbSize = sizeof(klasse);
+    klasse.lpfnWndProc = prozedur;
+    klasse.hInstance = instanz;
+    klasse.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    klasse.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+    klasse.lpszClassName = Fensterklasse;
+    klasse.hIcon = static_cast<HICON>(
+        LoadImageW(instanz, MAKEINTRESOURCEW(SymbolKennung), IMAGE_ICON, 0, 0, LR_DEFAULTSIZE | LR_SHARED));
+    klasse.hIconSm =
+        static_cast<HICON>(LoadImageW(instanz, MAKEINTRESOURCEW(SymbolKennung), IMAGE_ICON,
+                                      GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON), LR_SHARED));
+    RegisterClassExW(&klasse);
+}
+
+void zeigeWert(Bindung& bindung, const Steuerelement& option) {
+    const Bindung::Zeigen zeigen(bindung);
+    SendMessageW(bindung.hwnd(option), BM_SETCHECK, option.Value() ? BST_CHECKED : BST_UNCHECKED, 0);
+}
+
+void zeigeCaption(Bindung& bindung, const Steuerelement& element) {
+    const std::u16string text = zuUtf16(element.Caption());
+    SetWindowTextW(bindung.hwnd(element), reinterpret_cast<const wchar_t*>(text.c_str()));
+    if (element.typ() == Typ::Fenster) return;
+    passeEin(bindung, element);
+    if (bindung.form().ZeigtErgebnis(element)) bindung.ergebnisGeschrieben();
+}
+
+}  // namespace
+
+Win32Fenster::Win32Fenster(Form1& form, HINSTANCE instanz) : bindung_(form, instanz), zugang_(bindung_) {
+    registriereKlasse(instanz, &Win32Fenster::prozedur);
+    const std::u16string titel = zuUtf16(form.Fenster.Caption());
+    CreateWindowExW(WS_EX_CONTROLPARENT, Fensterklasse, reinterpret_cast<const wchar_t*>(titel.c_str()),
+                    WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN, CW_USEDEFAULT,
+                    CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr, instanz, this);
+    bindung_.setzeDpi(static_cast<int>(GetDpiForWindow(bindung_.fenster())));
+    bindung_.setzeHochkontrast(hochkontrastAn());
+    baue(bindung_);
+    for (Steuerelement* e : form.Steuerelemente()) {
+        if (e->typ() == Typ::Textfeld) richteTextfeldEin(bindung_, *e);
+        if (e->typ() == Typ::Optionsfeld) richteOptionEin(bindung_, *e);
+    }
+    zugang_.benenne();
+    bindung_.setzeAnsage([this](const std::string& text) { zugang_.sage(text); });
+    form.setzeBeobachter(
+        [this](Steuerelement& element, Eigenschaft eigenschaft) { zeigeAenderung(element, eigenschaft); });
+}
+
+Win32Fenster::~Win32Fenster() {
+    bindung_.form().setzeBeobachter(nullptr);
+    if (IsWindow(bindung_.fenster())) DestroyWindow(bindung_.fenster());
+}
+
+void Win32Fenster::zeige(int anzeigen) {
+    ShowWindow(bindung_.fenster(), anzeigen);
+    UpdateWindow(bindung_.fenster());
+    if (!bindung_.form().Gezeigt()) ersterFokus(bindung_);
+}
+
+int Win32Fenster::schleife() {
+    MSG nachricht{};
+    while (GetMessageW(&nachricht, nullptr, 0, 0) > 0) {
+        if (fokustaste(bindung_, nachricht)) continue;
+        TranslateMessage(&nachricht);
+        DispatchMessageW(&nachricht);
+    }
+    return static_cast<int>(nachricht.wParam);
+}
+
+LRESULT CALLBACK Win32Fenster::prozedur(HWND hwnd, UINT nachricht, WPARAM wParam, LPARAM lParam) {
+    if (nachricht == WM_NCCREATE) {
+        auto* fenster = static_cast<Win32Fenster*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
+        SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(fenster));
+        fenster->bindung_.setzeFenster(hwnd);
+    }
+    auto* fenster = reinterpret_cast<Win32Fenster*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+    if (!fenster) return DefWindowProcW(hwnd, nachricht, wParam, lParam);
+    return fenster->behandle(nachricht, wParam, lParam);
+}
+
+LRESULT Win32Fenster::behandle(UINT nachricht, WPARAM wParam, LPARAM lParam) {
+    HWND hwnd = bindung_.fenster();
+    switch (nachricht) {
+        case WM_COMMAND:
+            if (lParam != 0) befehl(reinterpret_cast<HWND>(lParam), HIWORD(wParam));
+            return 0;
+        case WM_CTLCOLOREDIT:
+        case WM_CTLCOLORSTATIC:
+        case WM_CTLCOLORLISTBOX: return farbe(reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam), nachricht);
+        case WM_DPICHANGED: neueDpi(HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam)); return 0;
+        case WM_SYSCOLORCHANGE:
+        case WM_SETTINGCHANGE: pruefeKontrast(); break;
+        case WM_SETCURSOR:
+            // While the program is busy its pointer shows it, over every control.
+            if (zeigerBeschaeftigt()) {
+                SetCursor(LoadCursorW(nullptr, IDC_WAIT));
+                return TRUE;
+            }
+            break;
+        case WM_ACTIVATE:
+            // The window keeps the control that had the keyboard while another window had it.
+            if (LOWORD(wParam) == WA_INACTIVE) {
+                if (HWND fokus = GetFocus(); fokus && IsChild(hwnd, fokus)) bindung_.letzterFokus = fokus;
+                return 0;
+            }
+            if (bindung_.letzterFokus && IsWindowVisible(bindung_.letzterFokus)) {
+                SetFocus(bindung_.letzterFokus);
+                return 0;
+            }
+            break;
+        case WM_CLOSE: bindung_.fuehreAus([](Form1& form) { form.Schliessen(); }); return 0;
+        case WM_DESTROY: return 0;
+        default: break;
+    }
+    return DefWindowProcW(hwnd, nachricht, wParam, lParam);
+}
+
+void Win32Fenster::befehl(HWND quelle, int code) {
+    Steuerelement* element = bindung_.element(quelle);
+    if (!element) return;
+    switch (element->typ()) {
+        case Typ::Schaltflaeche:
+            if (code == BN_CLICKED) {
+                bool geklickt = false;
+                bindung_.fuehreAus([element, &geklickt](Form1& form) { geklickt = form.Klick(*element); });
+                if (geklickt) nachKlick(bindung_, *element);
+            }
+            break;
+        case Typ::Optionsfeld:
+            if (code == BN_CLICKED && !bindung_.zeigt())
+                bindung_.fuehreAus([element](Form1& form) { form.Klick(*element); });
+            break;
+        case Typ::Liste: listenbefehl(bindung_, *element, code); break;
+        case Typ::Textfeld:
+            if (code == EN_CHANGE && !bindung_.zeigt()) uebernimmTextfeld(bindung_, *element);
+            break;
+        default: break;
+    }
+}
+
+LRESULT Win32Fenster::farbe(HDC dc, HWND quelle, UINT nachricht) {
+    HWND hwnd = bindung_.fenster();
+    const Steuerelement* element = bindung_.element(quelle);
+    const Systemfarben system{alsFarbe(GetSysColor(COLOR_WINDOW)), alsFarbe(GetSysColor(COLOR_WINDOWTEXT))};
+    const std::optional<Feldfarben> farben =
+        element ? feldfarben(element->gestalt().backColor, bindung_.hochkontrast(), system) : std::nullopt;
+    if (!farben) return DefWindowProcW(hwnd, nachricht, reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(quelle));
+    SetTextColor(dc, alsColorref(farben->text));
+    SetBkColor(dc, alsColorref(farben->hintergrund));
+    return reinterpret_cast<LRESULT>(bindung_.pinsel(alsColorref(farben->hintergrund)));
+}
+
+void Win32Fenster::zeigeAenderung(Steuerelement& element, Eigenschaft eigenschaft) {
+    if (bindung_.uebernimmt(element)) return;
+    HWND w = bindung_.hwnd(element);
+    if (!w) return;
+    switch (eigenschaft) {
+        case Eigenschaft::Caption: zeigeCaption(bindung_, element); break;
+        case Eigenschaft::Text:
+        case Eigenschaft::SelStart:
+            if (element.typ() == Typ::Textfeld) zeigeTextfeld(bindung_, element);
+            if (element.typ() == Typ::Liste) zeigeListe(bindung_, element, eigenschaft);
+            break;
+        case Eigenschaft::Visible: ShowWindow(w, element.Visible() ? SW_SHOWNA : SW_HIDE); break;
+        case Eigenschaft::Enabled: EnableWindow(w, element.Enabled()); break;
+        case Eigenschaft::Value:
+            if (element.typ() == Typ::Optionsfeld) zeigeWert(bindung_, element);
+            break;
+        case Eigenschaft::ToolTipText: zeigeTip(bindung_, element); break;
+        case Eigenschaft::Eintraege:
+        case Eigenschaft::ListIndex:
+            if (element.typ() == Typ::Liste) zeigeListe(bindung_, element, eigenschaft);
+            break;
+    }
+}
+
+void Win32Fenster::neueDpi(int dpi, const RECT& vorschlag) {
+    bindung_.setzeDpi(dpi);
+    SetWindowPos(bindung_.fenster(), nullptr, vorschlag.left, vorschlag.top, vorschlag.right - vorschlag.left,
+                 vorschlag.bottom - vorschlag.top, SWP_NOZORDER | SWP_NOACTIVATE);
+    platziere(bindung_);
+    InvalidateRect(bindung_.fenster(), nullptr, TRUE);
+}
+
+void Win32Fenster::pruefeKontrast() {
+    const bool an = hochkontrastAn();
+    if (an == bindung_.hochkontrast()) return;
+    bindung_.setzeHochkontrast(an);
+    RedrawWindow(bindung_.fenster(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+}
+
+}  // namespace orva::win32

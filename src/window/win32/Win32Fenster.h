@@ -1,0 +1,42 @@
+// SPDX-FileCopyrightText: 2026 The ORVA developers
+// SPDX-License-Identifier: MIT
+
+#pragma once
+
+#include "window/win32/Bindung.h"
+#include "window/win32/Zugang.h"
+
+namespace orva::win32 {
+
+// The window class every ORVA window has: tools outside find the window by it.
+inline constexpr const wchar_t* Fensterklasse = L"ORVA";
+
+// The main window that shows the window model: its controls from the layout table, the model's property changes
+// as they happen, and the user's actions passed to the model.
+class Win32Fenster {
+public:
+    Win32Fenster(Form1& form, HINSTANCE instanz);
+    ~Win32Fenster();
+    Win32Fenster(const Win32Fenster&) = delete;
+    Win32Fenster& operator=(const Win32Fenster&) = delete;
+
+    HWND hwnd() const noexcept { return bindung_.fenster(); }
+    // Shows the window; its first showing gives the model's first focus.
+    void zeige(int anzeigen);
+    // Delivers messages until the program ends; returns its exit status.
+    int schleife();
+
+private:
+    static LRESULT CALLBACK prozedur(HWND hwnd, UINT nachricht, WPARAM wParam, LPARAM lParam);
+    LRESULT behandle(UINT nachricht, WPARAM wParam, LPARAM lParam);
+    void zeigeAenderung(Steuerelement& element, Eigenschaft eigenschaft);
+    void befehl(HWND quelle, int code);
+    LRESULT farbe(HDC dc, HWND quelle, UINT nachricht);
+    void neueDpi(int dpi, const RECT& vorschlag);
+    void pruefeKontrast();
+
+    Bindung bindung_;
+    Zugang zugang_;
+};
+
+}  // namespace orva::win32

@@ -1,0 +1,100 @@
+// SPDX-FileCopyrightText: 2026 The ORVA developers
+// SPDX-License-Identifier: MIT
+
+#include "window/win32/Zugang.h"
+
+#include <oleacc.h>
+
+#include "window/win32/Text16.h"
+
+namespace orva::win32 {
+
+namespace {
+
+// The GUIDs as oleacc.h defines them; MinGW's import library does not export them as data.
+constexpr GUID KlasseAccPropServices{0xb5f8350b, 0x0548, 0x48b1, {0xa6, 0xee, 0x88, 0xbd, 0x00, 0xb4, 0xa5, 0xe7}};
+constexpr GUID SchnittstelleAccPropServices{
+    0x6e26e776, 0x04f0, 0x495d, {0x80, 0xe4, 0x33, 0x30, 0x35, 0x2e, 0x31, 0x69}};
+constexpr GUID EigenschaftName{0x608d3df8, 0x8128, 0x4aa7, {0xa4, 0x28, 0xf5, 0x5e, 0x49, 0x26, 0x72, 0x91}};
+constexpr GUID EigenschaftBeschreibung{0x4d48dfe4, 0xbd3f, 0x491f, {0xa6, 0x48, 0x49, 0x2d, 0x6f, 0x20, 0xc5, 0x88}};
+
+// UI Automation's notification, looked up at run time: systems before it still start.
+using HostProviderFromHwnd = HRESULT(WINAPI*)(HWND, IUnknown**);
+using RaiseNotificationEvent = HRESULT(WINAPI*)(IUnknown*, int, int, BSTR, BSTR);
+constexpr int ActionCompleted = 2;      // NotificationKind_ActionCompleted
+constexpr int ImportantMostRecent = 1;  // NotificationProcessing_ImportantMostRecent
+
+void meldeUia(HWND hwnd, const std::u16string& text) {
+    static HMODULE uia = LoadLibraryExW(L"uiautomationcore.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
+    if (!uia) return;
+    const auto provider =
+        reinterpret_cast<HostProviderFromHwnd>(reinterpret_cast<void*>(GetProcAddress(uia, "UiaHostProviderFromHwnd")));
+    const auto melde = reinterpret_cast<RaiseNotificationEvent>(
+        reinterpret_cast<void*>(GetProcAddress(uia, "UiaRaiseNotificationEvent")));
+    if (!provider || !melde) return;
+    IUnknown* element = nullptr;
+    if (FAILED(provider(hwnd, &element)) || !element) return;
+    BSTR anzeige = SysAllocString(reinterpret_cast<const wchar_t*>(text.c_str()));
+    BSTR art = SysAllocString(L"ORVA.Ergebnis");
+    melde(element, ActionCompleted, ImportantMostRecent, anzeige, art);
+    SysFreeString(anzeige);
+    SysFreeString(art);
+    element->Release();
+}
+
+}  // namespace
+
+std::u16string vorleseName(const std::u16string& caption) {
+    std::u16string wort;
+    for (std::size_t i = 0; i < caption.size(); i += 2) {
+        if (i + 1 < caption.size() && caption[i + 1] != u' ') return {};
+        if (caption[i] == u' ') return {};
+        wort += caption[i];
+    }
+    if (wort.size() < 2) return {};
+    CharLowerBuffW(reinterpret_cast<wchar_t*>(wort.data() + 1), static_cast<DWORD>(wort.size() - 1));
+    return wort;
+}
+
+Zugang::Zugang(Bindung& bindung) : bindung_(bindung) {
+    void* dienste = nullptr;
+    if (SUCCEEDED(CoCreateInstance(KlasseAccPropServices, nullptr, CLSCTX_INPROC_SERVER, SchnittstelleAccPropServices,
+                                   &dienste)))
+        dienste_ = static_cast<IAccPropServices*>(dienste);
+}
+
+Zugang::~Zugang() {
+    if (dienste_) dienste_->Release();
+}
+
+void Zugang::setze(HWND hwnd, const GUID& eigenschaft, const std::string& text) {
+    if (!dienste_ || !hwnd || text.empty()) return;
+    const std::u16string breit = zuUtf16(text);
+    dienste_->SetHwndPropStr(hwnd, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF, eigenschaft,
+                             reinterpret_cast<LPCWSTR>(breit.c_str()));
+}
+
+void Zugang::benenne() {
+    Form1& form = bindung_.form();
+    for (Steuerelement* e : form.Steuerelemente()) {
+        // A label names its field by standing just before it; the annotation says the same where that is not read.
+        if (const Steuerelement* feld = form.Beschriftet(*e)) {
+            const GUID& art = e->typ() == Typ::Rahmen ? EigenschaftBeschreibung : EigenschaftName;
+            setze(bindung_.hwnd(*feld), art, e->Caption());
+        }
+        if (e->typ() == Typ::Schaltflaeche)
+            if (const std::u16string wort = vorleseName(zuUtf16(e->Caption())); !wort.empty())
+                setze(bindung_.hwnd(*e), EigenschaftName, zuUtf8(wort));
+    }
+}
+
+void Zugang::sage(const std::string& text) {
+    for (Steuerelement* e : bindung_.form().Steuerelemente()) {
+        if (!bindung_.form().ZeigtErgebnis(*e)) continue;
+        HWND hwnd = bindung_.hwnd(*e);
+        NotifyWinEvent(EVENT_OBJECT_NAMECHANGE, hwnd, OBJID_CLIENT, CHILDID_SELF);
+        meldeUia(hwnd, zuUtf16(text));
+    }
+}
+
+}  // namespace orva::win32

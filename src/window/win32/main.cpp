@@ -1,0 +1,38 @@
+// SPDX-FileCopyrightText: 2026 The ORVA developers
+// SPDX-License-Identifier: MIT
+
+// Starts ORVA on Windows: COM and the common controls, the platform services, the window model and the window that
+// shows it; then the services are wired, the window loads (Form_Load) and shows.
+#include <windows.h>
+
+#include <commctrl.h>
+#include <objbase.h>
+
+#include "window/Form1.h"
+#include "window/win32/Win32Dienste.h"
+#include "window/win32/Win32Drucker.h"
+#include "window/win32/Win32Fenster.h"
+
+int WINAPI wWinMain(HINSTANCE instanz, HINSTANCE /*vorher*/, PWSTR /*befehlszeile*/, int anzeigen) {
+    // Screen readers' annotations are COM; the controls are those of version 6.
+    CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+    const INITCOMMONCONTROLSEX steuerelemente{sizeof(INITCOMMONCONTROLSEX), ICC_STANDARD_CLASSES | ICC_WIN95_CLASSES};
+    InitCommonControlsEx(&steuerelemente);
+
+    orva::win32::Win32Meldungen meldungen;
+    orva::win32::Win32Programmende ende;
+    orva::win32::Win32Drucker drucker;
+    orva::win32::Win32Mauszeiger zeiger;
+    orva::win32::Win32Uhr uhr;
+    int status = 0;
+    {
+        orva::Form1 form({meldungen, ende, drucker, zeiger, uhr});
+        orva::win32::Win32Fenster fenster(form, instanz);
+        meldungen.zeigeUeber(fenster.hwnd());
+        form.Laden();
+        fenster.zeige(anzeigen);
+        status = fenster.schleife();
+    }
+    CoUninitialize();
+    return status;
+}
