@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "window/Layout.h"
+#include "window/win32/Beschriftung.h"
 #include "window/win32/Folge.h"
 #include "window/win32/Listen.h"
 #include "window/win32/Masse.h"
@@ -22,27 +23,16 @@ const wchar_t* w(const std::u16string& text) { return reinterpret_cast<const wch
 // Pixels of the system's look at 96 dpi, scaled to the window's.
 int px(const Bindung& bindung, int pixel) { return MulDiv(pixel, bindung.dpi(), Grunddpi); }
 
-// Whether a label has room for two lines of its layout font: it wraps its text at word boundaries.
-bool umbricht(Bindung& bindung, const Steuerelement& element) {
-    const Gestalt& g = element.gestalt();
-    HFONT font = bindung.schriften().schrift(g.schrift, g.schrift.groesse, bindung.dpi());
-    return zuPixeln(g.height, bindung.dpi()) >= 2 * bindung.schriften().mass(font, u"Ag").cy;
-}
-
 struct Klasse {
     const wchar_t* name;
     DWORD stil;
 };
 
-Klasse klasseVon(Bindung& bindung, const Steuerelement& element) {
+Klasse klasseVon(const Steuerelement& element) {
     const bool rechts = element.gestalt().ausrichtung == Ausrichtung::Rechts;
     switch (element.typ()) {
         case Typ::Rahmen: return {L"BUTTON", BS_GROUPBOX};
-        case Typ::Beschriftung: {
-            const DWORD zeilen =
-                umbricht(bindung, element) ? (rechts ? SS_RIGHT : SS_LEFT) : (rechts ? SS_RIGHT : SS_LEFTNOWORDWRAP);
-            return {L"STATIC", zeilen | SS_NOPREFIX | SS_NOTIFY};
-        }
+        case Typ::Beschriftung: return {L"STATIC", SS_OWNERDRAW | SS_NOTIFY};
         case Typ::Schaltflaeche: return {L"BUTTON", BS_PUSHBUTTON | WS_TABSTOP};
         case Typ::Liste: return {L"COMBOBOX", CBS_DROPDOWN | CBS_AUTOHSCROLL | WS_VSCROLL | WS_TABSTOP};
         case Typ::Textfeld:
@@ -59,7 +49,7 @@ std::u16string anfangstext(const Steuerelement& element) {
 }
 
 HWND erzeuge(Bindung& bindung, Steuerelement& element, DWORD gruppe, int id) {
-    const Klasse klasse = klasseVon(bindung, element);
+    const Klasse klasse = klasseVon(element);
     DWORD stil = WS_CHILD | WS_CLIPSIBLINGS | klasse.stil | gruppe;
     if (element.Visible()) stil |= WS_VISIBLE;
     if (!element.Enabled()) stil |= WS_DISABLED;
@@ -109,7 +99,9 @@ RECT rechteck(Bindung& bindung, const Steuerelement& element) {
 
 // The room a control's texts have across, in pixels, beside its box, arrow or edges.
 int textbreite(Bindung& bindung, const Steuerelement& element) {
-    const int breite = zuPixeln(element.gestalt().width, bindung.dpi());
+    // A thirty-second of the width is left for a system that draws glyphs a little wider than it measures them.
+    const int ganz = zuPixeln(element.gestalt().width, bindung.dpi());
+    const int breite = ganz - ganz / 32;
     switch (element.typ()) {
         case Typ::Schaltflaeche: return breite - px(bindung, 10);
         case Typ::Optionsfeld: return breite - GetSystemMetricsForDpi(SM_CXMENUCHECK, bindung.dpi()) - px(bindung, 6);
@@ -127,20 +119,6 @@ std::vector<std::u16string> texteVon(const Steuerelement& element) {
         texte.push_back(zuUtf16(element.Caption()));
     }
     return texte;
-}
-
-// A right-aligned label whose text is too wide even at the smallest size shows its start, which carries a number's
-// value, and loses its end.
-void richteAus(Bindung& bindung, const Steuerelement& element, HWND hwnd, HFONT font) {
-    if (element.typ() != Typ::Beschriftung || element.gestalt().ausrichtung != Ausrichtung::Rechts) return;
-    if (umbricht(bindung, element)) return;
-    const bool passt = passtInZeile(bindung.schriften(), font, texteVon(element), textbreite(bindung, element));
-    const LONG_PTR stil = GetWindowLongPtrW(hwnd, GWL_STYLE) & ~static_cast<LONG_PTR>(SS_TYPEMASK);
-    const LONG_PTR neu = stil | (passt ? SS_RIGHT : SS_LEFTNOWORDWRAP);
-    if (neu != GetWindowLongPtrW(hwnd, GWL_STYLE)) {
-        SetWindowLongPtrW(hwnd, GWL_STYLE, neu);
-        InvalidateRect(hwnd, nullptr, TRUE);
-    }
 }
 
 void setzeListenhoehe(Bindung& bindung, const Steuerelement& element, HWND hwnd) {
@@ -209,25 +187,24 @@ void platziere(Bindung& bindung) {
 }
 
 void passeEin(Bindung& bindung, const Steuerelement& element) {
+    if (element.typ() == Typ::Beschriftung) {
+        passeBeschriftungEin(bindung, element);
+        return;
+    }
     const Gestalt& g = element.gestalt();
     HWND hwnd = bindung.hwnd(element);
     Schriften& schriften = bindung.schriften();
-    const std::vector<std::u16string> texte = texteVon(element);
-    const int breite = textbreite(bindung, element);
-    const int hoehe = zuPixeln(g.height, bindung.dpi());
     double punkte = g.schrift.groesse;
-    if (element.typ() == Typ::Beschriftung && umbricht(bindung, element)) {
-        punkte = schriften.passendeGroesse(g.schrift, bindung.dpi(), [&](HFONT font) {
-            return schriften.umbrochenHoehe(font, texte.front(), breite) <= hoehe;
+    if (element.typ() != Typ::Textfeld) {
+        const std::vector<std::u16string> texte = texteVon(element);
+        const int breite = textbreite(bindung, element);
+        punkte = passendeGroesse(g.schrift.groesse, [&](double groesse) {
+            return passtInZeile(schriften, schriften.schrift(g.schrift, groesse, bindung.dpi()), texte, breite);
         });
-    } else if (element.typ() != Typ::Textfeld) {
-        punkte = schriften.passendeGroesse(g.schrift, bindung.dpi(),
-                                           [&](HFONT font) { return passtInZeile(schriften, font, texte, breite); });
     }
     HFONT font = schriften.schrift(g.schrift, punkte, bindung.dpi());
     if (reinterpret_cast<HFONT>(SendMessageW(hwnd, WM_GETFONT, 0, 0)) != font)
         SendMessageW(hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
-    richteAus(bindung, element, hwnd, font);
 }
 
 void zeigeTip(Bindung& bindung, const Steuerelement& element) {
@@ -243,8 +220,13 @@ void zeigeTip(Bindung& bindung, const Steuerelement& element) {
         tool.uId = reinterpret_cast<UINT_PTR>(teil);
         tool.uFlags = rahmen ? TTF_SUBCLASS : (TTF_IDISHWND | TTF_SUBCLASS);
         SendMessageW(bindung.tips, TTM_DELTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
-        if (element.ToolTipText().empty() || !teil) continue;
-        std::u16string text = zuUtf16(element.ToolTipText());
+        // A label cut to fit shows its whole text in its tip.
+        auto bild = bindung.bilder.find(&element);
+        const bool geschnitten = bild != bindung.bilder.end() && bild->second.geschnitten;
+        const std::string tip =
+            geschnitten ? tipMitText(element.ToolTipText(), element.Caption()) : element.ToolTipText();
+        if (tip.empty() || !teil) continue;
+        std::u16string text = zuUtf16(tip);
         tool.lpszText = const_cast<wchar_t*>(w(text));
         if (rahmen) tool.rect = rechteck(bindung, element);
         SendMessageW(bindung.tips, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));

@@ -16,6 +16,14 @@
 
 namespace orva::win32 {
 
+// What a label shows in its room: its fitted size and text (its lines, or its start and end around "…").
+struct Beschriftungsbild {
+    double groesse = 0;
+    std::u16string text;
+    bool geschnitten = false;  // cut in the middle: its tool tip shows the whole text
+    bool umbrochen = false;    // broken at word boundaries into as many lines as its room holds
+};
+
 // What the parts of the binding share: the model, the main window, the child window that shows each control, and
 // this window's dots per inch, fonts and colours.
 class Bindung {
@@ -88,6 +96,8 @@ public:
     // A solid brush of a colour, kept for the window's life.
     HBRUSH pinsel(COLORREF farbe);
 
+    // What each label shows, as last fitted.
+    std::unordered_map<const Steuerelement*, Beschriftungsbild> bilder;
     // The tool tips' window.
     HWND tips = nullptr;
     // The category buttons from top to bottom, which the arrows go round.

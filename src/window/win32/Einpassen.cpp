@@ -4,7 +4,7 @@
 #include "window/win32/Einpassen.h"
 
 #include <cmath>
-#include <string_view>
+#include <utility>
 
 #include "window/win32/Masse.h"
 #include "window/win32/Text16.h"
@@ -46,43 +46,56 @@ HFONT Schriften::schrift(const Schrift& s, double punkte, int dpi) {
     return fonts_[schluessel] = font;
 }
 
-SIZE Schriften::mass(HFONT font, const std::u16string& text) {
+int Schriften::breite(HFONT font, std::u16string_view text) {
     SIZE groesse{0, 0};
     HGDIOBJ vorher = SelectObject(dc_, font);
-    GetTextExtentPoint32W(dc_, reinterpret_cast<const wchar_t*>(text.c_str()), static_cast<int>(text.size()), &groesse);
+    GetTextExtentPoint32W(dc_, reinterpret_cast<const wchar_t*>(text.data()), static_cast<int>(text.size()), &groesse);
     SelectObject(dc_, vorher);
-    return groesse;
+    return groesse.cx;
 }
 
-int Schriften::umbrochenHoehe(HFONT font, const std::u16string& text, int breite) {
-    RECT rahmen{0, 0, breite, 0};
+TEXTMETRICW Schriften::metrik(HFONT font) {
+    TEXTMETRICW masse{};
     HGDIOBJ vorher = SelectObject(dc_, font);
-    DrawTextW(dc_, reinterpret_cast<const wchar_t*>(text.c_str()), static_cast<int>(text.size()), &rahmen,
-              DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX | DT_EDITCONTROL);
+    GetTextMetricsW(dc_, &masse);
     SelectObject(dc_, vorher);
-    // A word wider than a line overflows it sideways: then the text does not fit, whatever its height.
-    return rahmen.right > breite ? INT_MAX : rahmen.bottom;
+    return masse;
 }
 
-double Schriften::passendeGroesse(const Schrift& s, int dpi, const std::function<bool(HFONT)>& passt) {
-    // A text that fits at one size fits at every smaller one: a bisection over the half points asks a few times.
-    int oben = static_cast<int>(std::floor(s.groesse * 2));
-    int unten = static_cast<int>(std::ceil(Mindestgroesse * 2));
-    if (passt(schrift(s, s.groesse, dpi))) return s.groesse;
-    if (oben <= unten || !passt(schrift(s, unten / 2.0, dpi))) return Mindestgroesse;
-    while (oben - unten > 1) {
-        const int mitte = (oben + unten) / 2;
-        if (passt(schrift(s, mitte / 2.0, dpi)))
-            unten = mitte;
-        else
-            oben = mitte;
+Schriftmessung Schriften::messung(const Schrift& s, int dpi) {
+    return [this, s, dpi](double groesse) {
+        HFONT font = schrift(s, groesse, dpi);
+        const TEXTMETRICW masse = metrik(font);
+        return Schriftmasse{[this, font](std::string_view text) { return breite(font, zuUtf16(text)); },
+                            static_cast<int>(masse.tmHeight),
+                            static_cast<int>(masse.tmHeight + masse.tmExternalLeading)};
+    };
+}
+
+std::vector<std::u16string> umbrochen(Schriften& schriften, HFONT font, std::u16string_view text, int breite) {
+    std::vector<std::u16string> zeilen;
+    std::u16string zeile;
+    std::size_t i = 0;
+    while (i <= text.size()) {
+        const std::size_t ende = std::min(text.find_first_of(u" \n", i), text.size());
+        const std::u16string_view wort = text.substr(i, ende - i);
+        const std::u16string probe = zeile.empty() ? std::u16string(wort) : zeile + u' ' + std::u16string(wort);
+        if (zeile.empty() || schriften.breite(font, probe) <= breite) {
+            zeile = probe;
+        } else {
+            zeilen.push_back(std::move(zeile));
+            zeile = std::u16string(wort);
+        }
+        if (ende < text.size() && text[ende] == u'\n') zeilen.push_back(std::exchange(zeile, {}));
+        i = ende + 1;
     }
-    return unten / 2.0;
+    if (!zeile.empty()) zeilen.push_back(std::move(zeile));
+    return zeilen;
 }
 
 bool passtInZeile(Schriften& schriften, HFONT font, const std::vector<std::u16string>& texte, int breite) {
     for (const std::u16string& text : texte)
-        if (schriften.mass(font, text).cx > breite) return false;
+        if (schriften.breite(font, text) > breite) return false;
     return true;
 }
 

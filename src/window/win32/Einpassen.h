@@ -5,18 +5,16 @@
 
 #include <windows.h>
 
-#include <functional>
 #include <map>
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <vector>
 
+#include "window/Einpassung.h"
 #include "window/Steuerelement.h"
 
 namespace orva::win32 {
-
-// The smallest size a text is shrunk to, in points; below it a text is no longer legible.
-inline constexpr double Mindestgroesse = 7.0;
 
 // The fonts of one window at every size and dots per inch asked for, kept for the window's life (a child window
 // keeps using the font it was given), and the measuring of texts in them.
@@ -29,18 +27,20 @@ public:
 
     // The layout's font at `punkte` points and `dpi` dots per inch, with a scalable stand-in for a bitmap font.
     HFONT schrift(const Schrift& s, double punkte, int dpi);
-    // The width and height of a text in a font, in pixels.
-    SIZE mass(HFONT font, const std::u16string& text);
-    // The height a text needs broken at word boundaries into lines of `breite` pixels.
-    int umbrochenHoehe(HFONT font, const std::u16string& text, int breite);
-    // The largest size from the layout's own down to Mindestgroesse, in half points, at which `passt` holds for the
-    // font; Mindestgroesse where none does.
-    double passendeGroesse(const Schrift& s, int dpi, const std::function<bool(HFONT)>& passt);
+    // The width of a text in a font, in pixels.
+    int breite(HFONT font, std::u16string_view text);
+    TEXTMETRICW metrik(HFONT font);
+    // The measures Einpassung works with, for the layout's font at a size.
+    Schriftmessung messung(const Schrift& s, int dpi);
 
 private:
     HDC dc_;
     std::map<std::tuple<std::string, int, bool, int>, HFONT> fonts_;  // name, tenth points, bold, dpi
 };
+
+// The text broken at blanks and line ends into lines of `breite` pixels, each as long as fits; a word wider than a
+// line stands on a line of its own.
+std::vector<std::u16string> umbrochen(Schriften& schriften, HFONT font, std::u16string_view text, int breite);
 
 // Whether every text fits in one line of `breite` pixels in the font.
 bool passtInZeile(Schriften& schriften, HFONT font, const std::vector<std::u16string>& texte, int breite);

@@ -6,6 +6,7 @@
 #include <commctrl.h>
 
 #include "window/win32/Aufbau.h"
+#include "window/win32/Beschriftung.h"
 #include "window/win32/Eingabe.h"
 #include "window/win32/Farbwahl.h"
 #include "window/win32/Fokus.h"
@@ -68,8 +69,8 @@ Win32Fenster::Win32Fenster(Form1& form, HINSTANCE instanz) : bindung_(form, inst
     registriereKlasse(instanz, &Win32Fenster::prozedur);
     const std::u16string titel = zuUtf16(form.Fenster.Caption());
     CreateWindowExW(WS_EX_CONTROLPARENT, Fensterklasse, reinterpret_cast<const wchar_t*>(titel.c_str()),
-                    WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN, CW_USEDEFAULT,
-                    CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr, instanz, this);
+                    WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX, CW_USEDEFAULT, CW_USEDEFAULT,
+                    CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr, instanz, this);
     bindung_.setzeDpi(static_cast<int>(GetDpiForWindow(bindung_.fenster())));
     bindung_.setzeHochkontrast(hochkontrastAn());
     baue(bindung_);
@@ -124,6 +125,7 @@ LRESULT Win32Fenster::behandle(UINT nachricht, WPARAM wParam, LPARAM lParam) {
         case WM_CTLCOLOREDIT:
         case WM_CTLCOLORSTATIC:
         case WM_CTLCOLORLISTBOX: return farbe(reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam), nachricht);
+        case WM_DRAWITEM: zeichneBeschriftung(bindung_, *reinterpret_cast<const DRAWITEMSTRUCT*>(lParam)); return TRUE;
         case WM_DPICHANGED: neueDpi(HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam)); return 0;
         case WM_SYSCOLORCHANGE:
         case WM_SETTINGCHANGE: pruefeKontrast(); break;
