@@ -24,15 +24,19 @@ if ninja -C "$ordner" -t query orva_msi >/dev/null 2>&1; then
   cmake --build --preset windows --target orva_msi
 fi
 
-# zeige WHAT NAME...: the files of that name in the build, the Wine prefix left out.
+# zeige WHAT FILE...: where the files are that were built, of those named.
 zeige() {
-  local was=$1 gefunden
+  local was=$1 datei gefunden=()
   shift
-  gefunden=$(find "$ordner" -path "$ordner/wine-prefix" -prune -o -type f \( "$@" \) -print | sort)
-  printf '%-10s %s\n' "$was:" "${gefunden:-not built in this tree}"
+  for datei in "$@"; do
+    [ -f "$datei" ] && gefunden+=("$datei")
+  done
+  printf '%-10s %s\n' "$was:" "${gefunden[*]:-not built in this tree}"
 }
-zeige orva.exe -name orva.exe
-zeige installer -name '*.msi'
+shopt -s nullglob
+zeige orva.exe "$ordner/orva.exe"
+zeige installer "$ordner"/packaging/windows/*.msi
+shopt -u nullglob
 
 if [ "${1:-}" = test ]; then
   pruefe=(ctest --test-dir "$ordner" -j2 --output-on-failure --no-tests=error)
