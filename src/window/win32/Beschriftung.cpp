@@ -79,7 +79,12 @@ void passeBeschriftungEin(Bindung& bindung, const Steuerelement& label) {
     bindung.bilder[&label] = bild;
     HWND hwnd = bindung.hwnd(label);
     SendMessageW(hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(schriften.schrift(g.schrift, bild.groesse, dpi)), FALSE);
-    InvalidateRect(hwnd, nullptr, TRUE);
+    // A label draws no background of its own (a frame's edge may run beneath it): the window beneath clears the old
+    // text.
+    RECT rahmen{};
+    GetWindowRect(hwnd, &rahmen);
+    MapWindowPoints(nullptr, bindung.fenster(), reinterpret_cast<POINT*>(&rahmen), 2);
+    RedrawWindow(bindung.fenster(), &rahmen, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
     if (warGeschnitten != bild.geschnitten) zeigeTip(bindung, label);
 }
 
@@ -90,7 +95,6 @@ void zeichneBeschriftung(Bindung& bindung, const DRAWITEMSTRUCT& zeichnung) {
     const Beschriftungsbild& bild = bindung.bilder[label];
     HDC dc = zeichnung.hDC;
     const RECT& rahmen = zeichnung.rcItem;
-    FillRect(dc, &rahmen, GetSysColorBrush(COLOR_BTNFACE));
     HFONT font = bindung.schriften().schrift(g.schrift, bild.groesse, bindung.dpi());
     HGDIOBJ vorher = SelectObject(dc, font);
     SetBkMode(dc, TRANSPARENT);
