@@ -3,14 +3,16 @@
 
 #include "window/win32/Farbwahl.h"
 
+#include "window/Kontrast.h"
+
 namespace orva::win32 {
 
-std::optional<Feldfarben> feldfarben(const std::optional<Farbe>& layoutfarbe, bool hochkontrast,
+std::optional<Feldfarben> feldfarben(const std::optional<Farbe>& layoutfarbe, bool aktiv, bool hochkontrast,
                                      const Systemfarben& system) {
     if (!layoutfarbe) return std::nullopt;
     if (hochkontrast) return Feldfarben{system.fenster, system.fenstertext};
-    // Black on the layout's pale colours: the theme's text colour may be light.
-    return Feldfarben{*layoutfarbe, Farbe{0, 0, 0}};
+    // Not the theme's text colour, which may be light, on the layout's pale colour.
+    return Feldfarben{*layoutfarbe, feldtext(*layoutfarbe, aktiv)};
 }
 
 }  // namespace orva::win32

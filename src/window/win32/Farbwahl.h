@@ -21,9 +21,10 @@ struct Systemfarben {
     Farbe fenstertext;
 };
 
-// The colours of a field the layout colours: its own background with dark text, or under high contrast the
-// system's window colours, as the user chose them. A control the layout leaves to the system gets none.
-std::optional<Feldfarben> feldfarben(const std::optional<Farbe>& layoutfarbe, bool hochkontrast,
+// The colours of a field the layout colours: its own background with black text (grey where the field is disabled,
+// readable on it), or under high contrast the system's window colours, as the user chose them. A control the layout
+// leaves to the system gets none.
+std::optional<Feldfarben> feldfarben(const std::optional<Farbe>& layoutfarbe, bool aktiv, bool hochkontrast,
                                      const Systemfarben& system);
 
 }  // namespace orva::win32

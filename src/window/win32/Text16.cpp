@@ -14,7 +14,8 @@ constexpr char32_t Ersatz = 0xFFFD;
 bool istHoch(char16_t c) { return c >= 0xD800 && c <= 0xDBFF; }
 bool istTief(char16_t c) { return c >= 0xDC00 && c <= 0xDFFF; }
 
-// One character from UTF-8 at `i`, which moves past it; a broken sequence gives U+FFFD and one byte.
+// One character from UTF-8 at `i`, which moves past it; a byte that starts no valid sequence (a broken, overlong or
+// surrogate one) gives U+FFFD and moves on by itself alone.
 char32_t liesUtf8(std::string_view text, std::size_t& i) {
     const auto b0 = static_cast<unsigned char>(text[i++]);
     if (b0 < 0x80) return b0;
@@ -36,9 +37,9 @@ char32_t liesUtf8(std::string_view text, std::size_t& i) {
         if ((b & 0xC0) != 0x80) return Ersatz;
         code = (code << 6) | (b & 0x3F);
     }
+    if (code < mindestens || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return Ersatz;
     i += static_cast<std::size_t>(folge);
-    const bool ungueltig = code < mindestens || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF);
-    return ungueltig ? Ersatz : code;
+    return code;
 }
 
 void schreibeUtf8(char32_t code, std::string& ziel) {

@@ -182,7 +182,8 @@ LRESULT Win32Fenster::farbe(HDC dc, HWND quelle, UINT nachricht) {
     const Steuerelement* element = bindung_.element(quelle);
     const Systemfarben system{alsFarbe(GetSysColor(COLOR_WINDOW)), alsFarbe(GetSysColor(COLOR_WINDOWTEXT))};
     const std::optional<Feldfarben> farben =
-        element ? feldfarben(element->gestalt().backColor, bindung_.hochkontrast(), system) : std::nullopt;
+        element ? feldfarben(element->gestalt().backColor, element->Enabled(), bindung_.hochkontrast(), system)
+                : std::nullopt;
     if (!farben) return DefWindowProcW(hwnd, nachricht, reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(quelle));
     SetTextColor(dc, alsColorref(farben->text));
     SetBkColor(dc, alsColorref(farben->hintergrund));
