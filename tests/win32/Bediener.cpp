@@ -11,10 +11,9 @@
 //   form WIDTH HEIGHT "TITLE"     the client area in twips and the window's title; then waits for the window
 //   click NAME | pick NAME INDEX | type "TEXT" | key CODE | paste "TEXT" | show NAME[.PROPERTY] | show focus
 //   zugang NAME                   the control's name and role as MSAA gives them
-//   gross ZEICHEN                 pastes ZEICHEN digits into Text1 at once
 //   zufall SAAT SCHRITTE          a random walk of clicks and keys; the window must answer after each
 //   speicher                      the program's peak working set in kB
-//   wiederhole N COMMAND...       the command N times
+//   groesse                       the client area's size in pixels, once the window has drawn itself anew
 
 #include <windows.h>
 // The Windows headers first.
@@ -154,6 +153,7 @@ private:
     void zufall(unsigned saat, int schritte);
     void zufallsschritt(std::mt19937& zufall, const std::vector<std::string>& namen);
     void speicher();
+    void groesse();
     void antworte();
     bool schliesseMeldung();
     bool warteVerarbeitet();
@@ -174,8 +174,6 @@ void Bediener::befehl(const std::vector<std::string>& w) {
         formBreite_ = std::stoi(w[1]);
         formHoehe_ = std::stoi(w[2]);
         warteAufFenster(w[3]);
-    } else if (b == "wiederhole" && w.size() > 2) {
-        for (int i = 0, n = std::stoi(w[1]); i < n && !beendet_; ++i) befehl({w.begin() + 2, w.end()});
     } else if (!fenster_) {
         scheitere("no window yet: form must come first");
     } else {
@@ -196,8 +194,6 @@ void Bediener::handle(const std::string& b, const std::vector<std::string>& w) {
         zahl(1) == VK_BACK ? druecke(VK_BACK) : tippe(std::u16string(1, static_cast<char16_t>(zahl(1))));
     } else if (b == "paste") {
         fuegeEin(utf16(wort(1)));
-    } else if (b == "gross") {
-        fuegeEin(std::u16string(static_cast<std::size_t>(zahl(1)), u'7'));
     } else if (b == "show") {
         return wort(1) == "focus" ? zeigeFokus() : zeige(wort(1));
     } else if (b == "zugang") {
@@ -206,6 +202,8 @@ void Bediener::handle(const std::string& b, const std::vector<std::string>& w) {
         zufall(static_cast<unsigned>(std::stoul(wort(1))), zahl(2));
     } else if (b == "speicher") {
         return speicher();
+    } else if (b == "groesse") {
+        return groesse();
     } else {
         scheitere("unknown command " + b);
     }
@@ -322,7 +320,11 @@ std::string Bediener::nameVon(HWND hwnd) {
                 (s.gefunden.size() == 1 || utf8(fenstertext(kandidat)) == ort.caption))
                 return name;
     }
-    return "(" + klasse(hwnd) + ")";
+    // Built piece by piece: GCC 12 warns falsely (-Wrestrict) of "(" + string + ")".
+    std::string unbekannt = "(";
+    unbekannt += klasse(hwnd);
+    unbekannt += ')';
+    return unbekannt;
 }
 
 void Bediener::zugang(const std::string& name) {
@@ -391,6 +393,13 @@ void Bediener::speicher() {
     PROCESS_MEMORY_COUNTERS zaehler{};
     if (!GetProcessMemoryInfo(prozess_, &zaehler, sizeof zaehler)) scheitere("GetProcessMemoryInfo failed");
     std::cout << "speicher = " << zaehler.PeakWorkingSetSize / 1024 << '\n';
+}
+
+void Bediener::groesse() {
+    RedrawWindow(fenster_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    RECT r;
+    GetClientRect(fenster_, &r);
+    std::cout << "groesse = " << r.right << ' ' << r.bottom << '\n';
 }
 
 // After an action: every message box it brought printed and closed; the end once the program has ended.

@@ -82,3 +82,53 @@ orte() {
       printf "form %d %d %s\n", wert["Form1", "Width"], wert["Form1", "Height"], wert["Form1", "Caption"]
     }'
 }
+
+# starte_orva PROGRAM: the Windows program under Wine, its PID in orva_pid (and pids), its output in arbeit/orva.log.
+starte_orva() {
+  wine "$1" >>"$arbeit/orva.log" 2>&1 &
+  orva_pid=$!
+  pids+=("$orva_pid")
+}
+
+# bediene PROGRAM CLIENT ORTE SZENARIO: the program started, the client told where its controls are and run through
+# the scenario's steps; prints the client's lines. Fails when the program has not ended after the scenario.
+bediene() {
+  local programm=$1 bediener=$2 orte=$3 szenario=$4 status=0
+  starte_orva "$programm"
+  cat "$orte" "$szenario" | timeout "$(rest)" wine "$bediener" || status=$?
+  if ! warte_bis 10 beendet "$orva_pid"; then
+    kill "$orva_pid" 2>/dev/null
+    echo "! the program was still running after the scenario"
+    return 1
+  fi
+  return "$status"
+}
+
+beendet() { ! kill -0 "$1" 2>/dev/null; }
+
+# modell SKRIPT SZENARIO: what the scenario driver prints for the scenario's steps, the lines the client prints too.
+modell() {
+  timeout "$(rest)" wine "$1" "$2" | grep -E '^(msgbox |focus = |end$|[[:alnum:]]+\.[[:alnum:]()]+ = )'
+}
+
+# starte_cups: a private CUPS scheduler in arbeit/cups with no queue, seen by libcups (and so by Wine's printing)
+# through CUPS_SERVER; its PID in pids. As root its filters run as lp, which must reach the folder.
+starte_cups() {
+  local d=$arbeit/cups benutzer=lp gruppe=lp systemgruppe=root
+  if [ "$(id -u)" -ne 0 ]; then benutzer=$(id -un) gruppe=$(id -gn) systemgruppe=$(id -gn); fi
+  mkdir -p "$d/etc" "$d/log" "$d/tmp"
+  chmod 755 "$arbeit" "$d"
+  chmod 1777 "$d/tmp"
+  printf '%s\n' "Listen $d/sock" 'Browsing Off' 'WebInterface No' '<Location />' 'Order allow,deny' 'Allow all' \
+    '</Location>' '<Policy default>' '<Limit All>' 'Order allow,deny' 'Allow all' '</Limit>' '</Policy>' \
+    >"$d/etc/cupsd.conf"
+  printf '%s\n' 'FileDevice Yes' "User $benutzer" "Group $gruppe" "SystemGroup $systemgruppe" "ServerRoot $d/etc" \
+    "StateDir $d/state" "CacheDir $d/cache" "RequestRoot $d/spool" "TempDir $d/tmp" "AccessLog $d/log/access_log" \
+    "ErrorLog $d/log/error_log" "PageLog $d/log/page_log" >"$d/etc/cups-files.conf"
+  export CUPS_SERVER=$d/sock CUPS_SERVERROOT=$d/etc
+  unset PRINTER LPDEST
+  cupsd -f -c "$d/etc/cupsd.conf" -s "$d/etc/cups-files.conf" >"$d/log/cupsd.out" 2>&1 &
+  pids+=($!)
+  warte_bis -p "$!" 30 cups_laeuft || { echo "the scheduler did not start"; cat "$d/log/"*; exit 1; }
+}
+cups_laeuft() { lpstat -r 2>/dev/null | grep -q "scheduler is running"; }

@@ -1,0 +1,56 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The ORVA developers
+# SPDX-License-Identifier: MIT
+# Start-up of the Windows program under Wine beside a plain Win32 window of the same content (Schlicht.cpp): the
+# time from the start of the process until its window is visible with every list filled, and the peak working set
+# then, measured from the Windows side (Startmessung.cpp) in alternating pairs; prints both medians and their ratio.
+# Both helpers are built here with the cross compiler. Runs in WINEPREFIX (its server kept up for the run), on
+# DISPLAY or an Xvfb of its own.
+# Usage: start.sh ORVA_EXE [PAIRS]
+set -euo pipefail
+orva=$1
+paare=${2:-15}
+hier=$(cd "$(dirname "$0")" && pwd)
+: "${WINEPREFIX:?a Wine prefix to run in}"
+export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
+cxx=x86_64-w64-mingw32-g++-posix
+arbeit=$(mktemp -d)
+pids=()
+aufraeumen() {
+  local pid
+  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  rm -rf "$arbeit"
+}
+trap aufraeumen EXIT
+
+if [ -z "${DISPLAY:-}" ]; then
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$arbeit/display" 2>/dev/null &
+  pids+=($!)
+  while [ ! -s "$arbeit/display" ]; do sleep 0.05; done
+  DISPLAY=":$(head -n 1 "$arbeit/display")"
+  export DISPLAY
+fi
+for teil in Startmessung Schlicht; do
+  art=-mconsole
+  [ "$teil" = Startmessung ] || art=-mwindows
+  "$cxx" -std=c++20 -O2 -municode "$art" -static -o "$arbeit/$teil.exe" "$hier/$teil.cpp" -lpsapi
+done
+cp "$orva" "$arbeit/orva.exe"
+wineserver -p30
+# One start of each to warm the prefix and the file cache.
+for programm in orva Schlicht; do wine "$arbeit/Startmessung.exe" "$arbeit/$programm.exe" >/dev/null; done
+for _ in $(seq "$paare"); do
+  for programm in orva Schlicht; do
+    echo "$programm $(wine "$arbeit/Startmessung.exe" "$arbeit/$programm.exe")"
+  done
+done | tee "$arbeit/messung"
+median() {  # PROGRAM COLUMN
+  awk -v p="$1" -v s="$2" '$1 == p { print $s }' "$arbeit/messung" | sort -n |
+    awk '{ w[NR] = $1 } END { print (NR % 2) ? w[(NR + 1) / 2] : (w[NR / 2] + w[NR / 2 + 1]) / 2 }'
+}
+zeit_orva=$(median orva 2) zeit_schlicht=$(median Schlicht 2)
+speicher_orva=$(median orva 3) speicher_schlicht=$(median Schlicht 3)
+echo "window with lists filled: orva $zeit_orva ms, plain window $zeit_schlicht ms, ratio" \
+  "$(awk -v a="$zeit_orva" -v b="$zeit_schlicht" 'BEGIN { printf "%.2f", a / b }') ($paare pairs, medians)"
+echo "peak working set: orva $speicher_orva kB, plain window $speicher_schlicht kB, ratio" \
+  "$(awk -v a="$speicher_orva" -v b="$speicher_schlicht" 'BEGIN { printf "%.2f", a / b }')"

@@ -1,0 +1,46 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The ORVA developers
+# SPDX-License-Identifier: MIT
+# The window at 96 and at 192 dpi (Wine's LogPixels, read when the prefix's server starts): its client area grows
+# with the dpi, 8400 x 6360 twips at each, and a screenshot of each is kept in the build folder (orva_win32_DPI.png,
+# the value "12,5" converted and shown) for a person to look at: every text whole, "12,5" with its comma, the
+# result's leading digits. Restarts the prefix's server twice, so it runs alone (RUN_SERIAL), and leaves the prefix
+# at 96 dpi with a server kept up, as the fixture started it.
+# Usage: dpi.sh ORVA_EXE ORVA_SCRIPT_EXE ORVA_BEDIENER_EXE OUTPUT_FOLDER
+set -Eeuo pipefail
+shopt -s inherit_errexit
+orva=$1 skript=$2 bediener=$3 ausgabe=$4
+# shellcheck source=wine_werkzeug.sh
+. "$(dirname "$0")/wine_werkzeug.sh"
+werkzeuge_da wine wineserver import
+richte_ein dpi
+setze_dpi() {
+  wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$1" /f >/dev/null
+  wineserver -k || true
+  wineserver -w
+  wineserver -p
+}
+trap 'setze_dpi 96; raeume_auf' EXIT
+
+orte "$skript" >"$arbeit/orte"
+mkdir -p "$ausgabe"
+fehler=0
+for dpi in 96 192; do
+  setze_dpi "$dpi"
+  starte_orva "$orva"
+  printf '%s\n' 'paste "12,5"' 'click Command1' 'show Label7' 'groesse' | cat "$arbeit/orte" - |
+    timeout "$(rest)" wine "$bediener" >"$arbeit/$dpi"
+  ruhiges_bild root "$ausgabe/orva_win32_$dpi.png"
+  printf '%s\n' 'click Command5' | cat "$arbeit/orte" - | timeout "$(rest)" wine "$bediener" >/dev/null
+  warte_bis 10 beendet "$orva_pid" || { echo "the program did not end at $dpi dpi"; exit 1; }
+  read -r breite hoehe < <(sed -n 's/^groesse = //p' "$arbeit/$dpi")
+  echo "$dpi dpi: client area $breite x $hoehe, $(grep Label7 "$arbeit/$dpi"), $ausgabe/orva_win32_$dpi.png"
+  # 1440 twips an inch.
+  soll_breite=$((8400 * dpi / 1440)) soll_hoehe=$((6360 * dpi / 1440))
+  if [ $((breite - soll_breite)) -gt 1 ] || [ $((soll_breite - breite)) -gt 1 ] ||
+    [ $((hoehe - soll_hoehe)) -gt 1 ] || [ $((soll_hoehe - hoehe)) -gt 1 ]; then
+    echo "at $dpi dpi the client area should be $soll_breite x $soll_hoehe"
+    fehler=1
+  fi
+done
+exit "$fehler"

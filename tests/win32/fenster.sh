@@ -1,0 +1,54 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The ORVA developers
+# SPDX-License-Identifier: MIT
+# The real window under Wine, driven as a user drives it: each scenario of szenarien/ runs through orva_bediener
+# against the started program (clicks, typed keys, picks with the keyboard, pastes; every message box read and closed)
+# and through orva-script; the window must show, line for line, what the driver prints for the same steps. Then the
+# names screen readers get through MSAA, as the test expects them.
+# Usage: fenster.sh ORVA_EXE ORVA_SCRIPT_EXE ORVA_BEDIENER_EXE
+set -Eeuo pipefail
+shopt -s inherit_errexit
+orva=$1 skript=$2 bediener=$3
+hier=$(dirname "$0")
+# shellcheck source=wine_werkzeug.sh
+. "$hier/wine_werkzeug.sh"
+werkzeuge_da wine
+richte_ein fenster
+
+orte "$skript" >"$arbeit/orte"
+fehler=0 anzahl=0
+for szenario in "$hier"/szenarien/*.orva; do
+  name=$(basename "$szenario" .orva)
+  modell "$skript" "$szenario" >"$arbeit/$name.modell"
+  bediene "$orva" "$bediener" "$arbeit/orte" "$szenario" >"$arbeit/$name.fenster" || true
+  if diff -u --label "orva-script $name" --label "window $name" "$arbeit/$name.modell" "$arbeit/$name.fenster"; then
+    echo "$name: the window showed the driver's $(wc -l <"$arbeit/$name.modell") lines"
+  else
+    fehler=1
+  fi
+  anzahl=$((anzahl + 1))
+done
+[ "$anzahl" -gt 0 ] || { echo "no scenario in $hier/szenarien"; exit 1; }
+
+# The names a screen reader is told: a button by its caption, the value field by the caption before it. The lists
+# are named by their captions too, through Dynamic Annotation (IAccPropServices::SetHwndPropStr), which Windows'
+# proxies consult and Wine 8's do not: Wine names a list by its text. Their names are shown, not checked.
+cat >"$arbeit/zugang.erwartet" <<'ENDE'
+Command1.accName = "GO"
+CommandProtdruck.accName = "Protokoll drucken"
+Command5.accName = "Beenden"
+OptDruck.accName = "Druck [p]"
+OptLaenge.accName = "Länge [l]"
+Text1.accName = "Ausgangswert"
+ENDE
+{
+  sed -n 's/^\([[:alnum:]]*\)\.accName = .*/zugang \1/p' "$arbeit/zugang.erwartet"
+  printf 'zugang %s\n' Combo1 Combo2 Combo3
+  echo "click Command5"
+} >"$arbeit/zugang.orva"
+bediene "$orva" "$bediener" "$arbeit/orte" "$arbeit/zugang.orva" >"$arbeit/zugang.fenster" || true
+echo "MSAA as Wine gives it (the lists' names and every role shown, not checked):"
+grep -e accRole -e '^Combo' "$arbeit/zugang.fenster" || true
+grep -v -e accRole -e '^Combo' -e '^msgbox ' -e '^end$' "$arbeit/zugang.fenster" |
+  diff -u --label expected --label window "$arbeit/zugang.erwartet" - || fehler=1
+exit "$fehler"
