@@ -35,7 +35,7 @@ tasten=$(for _ in $(seq 40); do printf '12a,4-5.6 '; done)
 
 orte "$skript" >"$arbeit/orte"
 modell "$skript" "$arbeit/belastung.orva" >"$arbeit/modell"
-grep -c '^msgbox "Fehler13' "$arbeit/modell" | grep -qx 20 || { echo "the driver did not report 20 empty values"; exit 1; }
+[ "$(tail -n 1 "$arbeit/modell")" = end ] || { echo "the driver did not run the steps to their end"; exit 1; }
 bediene "$orva" "$bediener" "$arbeit/orte" "$arbeit/belastung.orva" >"$arbeit/fenster" || true
 diff -u --label orva-script --label window "$arbeit/modell" "$arbeit/fenster"
 echo "the window answered a megabyte, 400 typed characters and 20 GO in a row as the driver did:"

@@ -14,11 +14,13 @@ orva=$1 skript=$2 bediener=$3 ausgabe=$4
 . "$(dirname "$0")/wine_werkzeug.sh"
 werkzeuge_da wine wineserver import
 richte_ein dpi
+# The server and what Wine starts beside it outlive this script: they must not keep its output, CTest's pipe, open.
 setze_dpi() {
-  wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$1" /f >/dev/null
-  wineserver -k || true
-  wineserver -w
-  wineserver -p
+  wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$1" /f >/dev/null 2>&1
+  wineserver -k >/dev/null 2>&1 || true
+  wineserver -w >/dev/null 2>&1
+  wine reg query 'HKCU\Control Panel\Desktop' /v LogPixels >/dev/null 2>&1
+  wineserver -p >/dev/null 2>&1
 }
 trap 'setze_dpi 96; raeume_auf' EXIT
 

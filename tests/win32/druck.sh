@@ -36,13 +36,14 @@ fall() {  # NAME PRINTER_STATE: the steps in the window and through the driver w
   fi
 }
 auftraege() { lpstat -W all -o 2>/dev/null | wc -l; }
+# shellcheck disable=SC2317 # called through warte_bis
+pdf_fertig() { [ -s "$pdf" ] && [ -z "$(lpstat -o TestPDF 2>/dev/null)" ]; }
 
 fall "no queue" none
 
 lpadmin -p TestPDF -v "file://$pdf" -P /usr/share/ppd/cupsfilters/Generic-PDF_Printer-PDF.ppd -E 2>/dev/null
 lpadmin -d TestPDF
 fall "PDF queue" ok
-pdf_fertig() { [ -s "$pdf" ] && [ -z "$(lpstat -o TestPDF 2>/dev/null)" ]; }
 warte_bis 60 pdf_fertig || { echo "no PDF from the queue: $(lpstat -W all -o)"; exit 1; }
 seiten=$(pdfinfo "$pdf" | sed -n 's/^Pages: *//p')
 [ "$seiten" = 1 ] || { echo "the protocol has $seiten pages"; fehler=1; }

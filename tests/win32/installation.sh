@@ -16,7 +16,8 @@ richte_ein installation
 [ -f "$msi" ] || { echo "no installer at $msi (target orva_msi)"; exit 1; }
 
 laufwerk_c=$WINEPREFIX/drive_c
-produktcode() { msiinfo export "$1" Property | sed -n 's/^ProductCode\t//p'; }
+eigenschaft() { msiinfo export "$1" Property | tr -d '\r' | sed -n "s/^$2\t//p"; }  # MSI NAME
+produktcode() { eigenschaft "$1" ProductCode; }
 uninstall='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall'
 eintrag() {  # CODE NAME: a value of the product's entry in the Apps list
   wine reg query "$uninstall\\$1" /v "$2" 2>/dev/null | sed -n "s/^ *$2 *REG_[A-Z_]* *//p" | tr -d '\r'
@@ -43,8 +44,11 @@ pruefe() {  # TEXT COMMAND...: fails with TEXT unless COMMAND succeeds
 gleich() { [ "$1" = "$2" ]; }
 
 code=$(produktcode "$msi")
-version=$(msiinfo export "$msi" Property | sed -n 's/^ProductVersion\t//p')
+version=$(eigenschaft "$msi" ProductVersion)
 if [ -z "$code" ] || [ -z "$version" ]; then echo "no product code or version in $msi"; exit 1; fi
+
+# A run cut short may have left this version installed.
+timeout "$(rest)" wine msiexec /x "$code" /qn >/dev/null 2>&1 || true
 
 # Installed.
 msiexec /i "$msi"
