@@ -6,7 +6,8 @@
 #include "window/Kontrast.h"
 #include "window/win32/Farbwahl.h"
 
-namespace orva::win32 {
+namespace orva {
+namespace win32 {
 namespace {
 
 constexpr Farbe Blassgelb{255, 255, 192};
@@ -50,4 +51,5 @@ TEST(Win32Farbwahl, GelbesFeldIstLesbar) {
 }
 
 }  // namespace
-}  // namespace orva::win32
+}  // namespace win32
+}  // namespace orva

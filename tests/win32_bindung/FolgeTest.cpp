@@ -11,7 +11,8 @@
 #include "window/Layout.h"
 #include "window/win32/Folge.h"
 
-namespace orva::win32 {
+namespace orva {
+namespace win32 {
 namespace {
 
 std::vector<std::string> namen(const std::vector<const Gestalt*>& folge) {
@@ -85,4 +86,5 @@ TEST(Win32Folge, DasFensterLayout) {
 }
 
 }  // namespace
-}  // namespace orva::win32
+}  // namespace win32
+}  // namespace orva

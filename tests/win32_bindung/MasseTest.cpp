@@ -5,7 +5,8 @@
 
 #include "window/win32/Masse.h"
 
-namespace orva::win32 {
+namespace orva {
+namespace win32 {
 namespace {
 
 struct Pixelfall {
@@ -59,4 +60,5 @@ INSTANTIATE_TEST_SUITE_P(Win32, Punkte, testing::Values(
 // clang-format on
 
 }  // namespace
-}  // namespace orva::win32
+}  // namespace win32
+}  // namespace orva

@@ -5,7 +5,8 @@
 
 #include "window/win32/Text16.h"
 
-namespace orva::win32 {
+namespace orva {
+namespace win32 {
 namespace {
 
 struct Textfall {
@@ -77,4 +78,5 @@ TEST(Win32Texte, CaretHinterDemEndeStehtAmEnde) {
 }
 
 }  // namespace
-}  // namespace orva::win32
+}  // namespace win32
+}  // namespace orva

@@ -5,7 +5,8 @@
 
 #include "window/win32/Zugang.h"
 
-namespace orva::win32 {
+namespace orva {
+namespace win32 {
 namespace {
 
 struct Namensfall {
@@ -31,4 +32,5 @@ INSTANTIATE_TEST_SUITE_P(Win32, Vorlesen, testing::Values(
 // clang-format on
 
 }  // namespace
-}  // namespace orva::win32
+}  // namespace win32
+}  // namespace orva

@@ -14,7 +14,8 @@
 #include "window/win32/Masse.h"
 #include "window/win32/Text16.h"
 
-namespace orva::win32 {
+namespace orva {
+namespace win32 {
 
 namespace {
 
@@ -235,4 +236,5 @@ void zeigeTip(Bindung& bindung, const Steuerelement& element) {
     }
 }
 
-}  // namespace orva::win32
+}  // namespace win32
+}  // namespace orva

@@ -5,7 +5,8 @@
 
 #include "window/win32/Bindung.h"
 
-namespace orva::win32 {
+namespace orva {
+namespace win32 {
 
 // Makes a child window for every row of the layout table, each of its kind's class, with its first state and tool
 // tip, in the order screen readers and the keyboard meet them; then places them.
@@ -20,4 +21,5 @@ void passeEin(Bindung& bindung, const Steuerelement& element);
 // Shows the control's tool tip where it has one, and none where it has none.
 void zeigeTip(Bindung& bindung, const Steuerelement& element);
 
-}  // namespace orva::win32
+}  // namespace win32
+}  // namespace orva

@@ -10,7 +10,8 @@
 #include "window/win32/Masse.h"
 #include "window/win32/Text16.h"
 
-namespace orva::win32 {
+namespace orva {
+namespace win32 {
 
 namespace {
 
@@ -113,4 +114,5 @@ void zeichneBeschriftung(Bindung& bindung, const DRAWITEMSTRUCT& zeichnung) {
     SelectObject(dc, vorher);
 }
 
-}  // namespace orva::win32
+}  // namespace win32
+}  // namespace orva

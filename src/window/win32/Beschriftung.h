@@ -5,7 +5,8 @@
 
 #include "window/win32/Bindung.h"
 
-namespace orva::win32 {
+namespace orva {
+namespace win32 {
 
 // Labels are drawn by the binding (SS_OWNERDRAW): each glyph stands where the text was measured, so a fitted text
 // ends where it was fitted to end, also where a system draws glyphs wider than it measures them.
@@ -22,4 +23,5 @@ void passeBeschriftungEin(Bindung& bindung, const Steuerelement& label);
 // left; on the baseline of the layout's font.
 void zeichneBeschriftung(Bindung& bindung, const DRAWITEMSTRUCT& zeichnung);
 
-}  // namespace orva::win32
+}  // namespace win32
+}  // namespace orva

@@ -3,7 +3,8 @@
 
 #include "window/win32/Bindung.h"
 
-namespace orva::win32 {
+namespace orva {
+namespace win32 {
 
 Bindung::Bindung(Form1& modell, HINSTANCE instanz) : form_(modell), instanz_(instanz) {}
 
@@ -45,4 +46,5 @@ void Bindung::nachAktion() {
     if (const std::string text = form_.Ergebnisansage(); !text.empty() && ansage_) ansage_(text);
 }
 
-}  // namespace orva::win32
+}  // namespace win32
+}  // namespace orva

@@ -14,7 +14,8 @@
 #include "window/Form1.h"
 #include "window/win32/Einpassen.h"
 
-namespace orva::win32 {
+namespace orva {
+namespace win32 {
 
 // What a label shows in its room: its fitted size and text (its lines, or its start and end around "…").
 struct Beschriftungsbild {
@@ -127,4 +128,5 @@ private:
     std::unordered_map<COLORREF, HBRUSH> pinsel_;
 };
 
-}  // namespace orva::win32
+}  // namespace win32
+}  // namespace orva

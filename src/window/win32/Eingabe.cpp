@@ -9,7 +9,8 @@
 
 #include "window/win32/Text16.h"
 
-namespace orva::win32 {
+namespace orva {
+namespace win32 {
 
 namespace {
 
@@ -109,4 +110,5 @@ void zeigeTextfeld(Bindung& bindung, const Steuerelement& element) {
     SendMessageW(feld, EM_SCROLLCARET, 0, 0);
 }
 
-}  // namespace orva::win32
+}  // namespace win32
+}  // namespace orva

@@ -5,7 +5,8 @@
 
 #include "window/win32/Bindung.h"
 
-namespace orva::win32 {
+namespace orva {
+namespace win32 {
 
 // Hands the value field's typed characters to the model's key filter before the field sees them, its clicks to the
 // model, and every other edit (Delete, a paste from the context menu) and caret move silently to the model.
@@ -17,4 +18,5 @@ void uebernimmTextfeld(Bindung& bindung, Steuerelement& element);
 // Shows the model's text and caret in the field.
 void zeigeTextfeld(Bindung& bindung, const Steuerelement& element);
 
-}  // namespace orva::win32
+}  // namespace win32
+}  // namespace orva

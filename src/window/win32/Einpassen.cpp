@@ -9,7 +9,8 @@
 #include "window/win32/Masse.h"
 #include "window/win32/Text16.h"
 
-namespace orva::win32 {
+namespace orva {
+namespace win32 {
 
 namespace {
 
@@ -99,4 +100,5 @@ bool passtInZeile(Schriften& schriften, HFONT font, const std::vector<std::u16st
     return true;
 }
 
-}  // namespace orva::win32
+}  // namespace win32
+}  // namespace orva

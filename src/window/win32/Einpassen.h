@@ -14,7 +14,8 @@
 #include "window/Einpassung.h"
 #include "window/Steuerelement.h"
 
-namespace orva::win32 {
+namespace orva {
+namespace win32 {
 
 // The fonts of one window at every size and dots per inch asked for, kept for the window's life (a child window
 // keeps using the font it was given), and the measuring of texts in them.
@@ -45,4 +46,5 @@ std::vector<std::u16string> umbrochen(Schriften& schriften, HFONT font, std::u16
 // Whether every text fits in one line of `breite` pixels in the font.
 bool passtInZeile(Schriften& schriften, HFONT font, const std::vector<std::u16string>& texte, int breite);
 
-}  // namespace orva::win32
+}  // namespace win32
+}  // namespace orva

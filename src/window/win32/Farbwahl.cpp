@@ -5,7 +5,8 @@
 
 #include "window/Kontrast.h"
 
-namespace orva::win32 {
+namespace orva {
+namespace win32 {
 
 std::optional<Feldfarben> feldfarben(const std::optional<Farbe>& layoutfarbe, bool aktiv, bool hochkontrast,
                                      const Systemfarben& system) {
@@ -15,4 +16,5 @@ std::optional<Feldfarben> feldfarben(const std::optional<Farbe>& layoutfarbe, bo
     return Feldfarben{*layoutfarbe, feldtext(*layoutfarbe, aktiv)};
 }
 
-}  // namespace orva::win32
+}  // namespace win32
+}  // namespace orva

@@ -7,7 +7,8 @@
 
 #include "window/Steuerelement.h"
 
-namespace orva::win32 {
+namespace orva {
+namespace win32 {
 
 struct Feldfarben {
     Farbe hintergrund;
@@ -27,4 +28,5 @@ struct Systemfarben {
 std::optional<Feldfarben> feldfarben(const std::optional<Farbe>& layoutfarbe, bool aktiv, bool hochkontrast,
                                      const Systemfarben& system);
 
-}  // namespace orva::win32
+}  // namespace win32
+}  // namespace orva

@@ -10,7 +10,8 @@
 
 #include "window/win32/Eingabe.h"
 
-namespace orva::win32 {
+namespace orva {
+namespace win32 {
 
 namespace {
 
@@ -153,4 +154,5 @@ void nachKlick(Bindung& bindung, const Steuerelement& geklickt) {
     if (fokus && fokus != &geklickt) SetFocus(bindung.hwnd(*fokus));
 }
 
-}  // namespace orva::win32
+}  // namespace win32
+}  // namespace orva

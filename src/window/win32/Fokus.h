@@ -5,7 +5,8 @@
 
 #include "window/win32/Bindung.h"
 
-namespace orva::win32 {
+namespace orva {
+namespace win32 {
 
 // Hands an option button's keyboard focus and arrows to the model: a button the keyboard reaches is selected.
 void richteOptionEin(Bindung& bindung, Steuerelement& element);
@@ -20,4 +21,5 @@ void ersterFokus(Bindung& bindung);
 // After a button's click: the keyboard goes on where the model says.
 void nachKlick(Bindung& bindung, const Steuerelement& geklickt);
 
-}  // namespace orva::win32
+}  // namespace win32
+}  // namespace orva

@@ -6,7 +6,8 @@
 #include <algorithm>
 #include <string_view>
 
-namespace orva::win32 {
+namespace orva {
+namespace win32 {
 
 namespace {
 
@@ -43,4 +44,5 @@ std::vector<const Gestalt*> erzeugungsfolge(std::span<const Gestalt> layout) {
     return folge;
 }
 
-}  // namespace orva::win32
+}  // namespace win32
+}  // namespace orva

@@ -8,7 +8,8 @@
 
 #include "window/Steuerelement.h"
 
-namespace orva::win32 {
+namespace orva {
+namespace win32 {
 
 // Whether a kind of control takes the keyboard focus at all.
 bool nimmtFokus(Typ typ);
@@ -21,4 +22,5 @@ std::vector<const Gestalt*> tabFolge(std::span<const Gestalt> layout);
 // then the other labels in the table's order. The window's own row is left out.
 std::vector<const Gestalt*> erzeugungsfolge(std::span<const Gestalt> layout);
 
-}  // namespace orva::win32
+}  // namespace win32
+}  // namespace orva

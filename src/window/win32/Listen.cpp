@@ -6,7 +6,8 @@
 #include "window/win32/Aufbau.h"
 #include "window/win32/Text16.h"
 
-namespace orva::win32 {
+namespace orva {
+namespace win32 {
 
 namespace {
 
@@ -119,4 +120,5 @@ void zeigeListe(Bindung& bindung, const Steuerelement& element, Eigenschaft eige
     }
 }
 
-}  // namespace orva::win32
+}  // namespace win32
+}  // namespace orva

@@ -5,7 +5,8 @@
 
 #include "window/win32/Bindung.h"
 
-namespace orva::win32 {
+namespace orva {
+namespace win32 {
 
 // The text field of a drop-down list.
 HWND listenfeld(HWND liste);
@@ -19,4 +20,5 @@ void listenbefehl(Bindung& bindung, Steuerelement& element, int code);
 // Shows a change of the model's list: its entries, its selected entry, the text of its field.
 void zeigeListe(Bindung& bindung, const Steuerelement& element, Eigenschaft eigenschaft);
 
-}  // namespace orva::win32
+}  // namespace win32
+}  // namespace orva

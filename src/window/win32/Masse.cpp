@@ -5,10 +5,12 @@
 
 #include <cmath>
 
-namespace orva::win32 {
+namespace orva {
+namespace win32 {
 
 int zuPixeln(int twips, int dpi) { return static_cast<int>(std::lround(twips * static_cast<double>(dpi) / 1440.0)); }
 
 int schrifthoehe(double punkte, int dpi) { return -static_cast<int>(std::lround(punkte * dpi / 72.0)); }
 
-}  // namespace orva::win32
+}  // namespace win32
+}  // namespace orva

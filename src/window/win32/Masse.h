@@ -3,7 +3,8 @@
 
 #pragma once
 
-namespace orva::win32 {
+namespace orva {
+namespace win32 {
 
 // Windows' own dots per inch at 100 %.
 inline constexpr int Grunddpi = 96;
@@ -15,4 +16,5 @@ int zuPixeln(int twips, int dpi);
 // to the nearest pixel as MulDiv rounds.
 int schrifthoehe(double punkte, int dpi);
 
-}  // namespace orva::win32
+}  // namespace win32
+}  // namespace orva

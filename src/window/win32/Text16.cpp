@@ -5,7 +5,8 @@
 
 #include <cstdint>
 
-namespace orva::win32 {
+namespace orva {
+namespace win32 {
 
 namespace {
 
@@ -109,4 +110,5 @@ int einheitZuZeichen(std::u16string_view text, int einheit) {
     return zeichen;
 }
 
-}  // namespace orva::win32
+}  // namespace win32
+}  // namespace orva

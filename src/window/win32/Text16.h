@@ -6,7 +6,8 @@
 #include <string>
 #include <string_view>
 
-namespace orva::win32 {
+namespace orva {
+namespace win32 {
 
 // The model speaks UTF-8, Windows UTF-16; a byte or unit that starts no valid sequence becomes U+FFFD.
 std::u16string zuUtf16(std::string_view utf8);
@@ -17,4 +18,5 @@ std::string zuUtf8(std::u16string_view utf16);
 int zeichenZuEinheit(std::u16string_view text, int zeichen);
 int einheitZuZeichen(std::u16string_view text, int einheit);
 
-}  // namespace orva::win32
+}  // namespace win32
+}  // namespace orva

@@ -7,7 +7,8 @@
 
 #include "window/win32/Text16.h"
 
-namespace orva::win32 {
+namespace orva {
+namespace win32 {
 
 namespace {
 
@@ -64,4 +65,5 @@ std::string Win32Uhr::Zeit() {
     });
 }
 
-}  // namespace orva::win32
+}  // namespace win32
+}  // namespace orva

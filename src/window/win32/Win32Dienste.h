@@ -9,7 +9,8 @@
 
 #include "window/Dienste.h"
 
-namespace orva::win32 {
+namespace orva {
+namespace win32 {
 
 // Message boxes over the program's window: modal, one "OK", no icon, the title given.
 class Win32Meldungen : public Meldungen {
@@ -44,4 +45,5 @@ public:
     std::string Zeit() override;
 };
 
-}  // namespace orva::win32
+}  // namespace win32
+}  // namespace orva

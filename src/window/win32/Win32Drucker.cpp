@@ -10,7 +10,8 @@
 #include "window/win32/Masse.h"
 #include "window/win32/Text16.h"
 
-namespace orva::win32 {
+namespace orva {
+namespace win32 {
 
 namespace {
 
@@ -118,4 +119,5 @@ bool Win32Drucker::Dokumentende() {
     return EndDoc(dc) > 0;
 }
 
-}  // namespace orva::win32
+}  // namespace win32
+}  // namespace orva

@@ -9,7 +9,8 @@
 
 #include "window/Dienste.h"
 
-namespace orva::win32 {
+namespace orva {
+namespace win32 {
 
 // The system's default printer through GDI. The lines of a page are gathered and handed over at its end as one
 // document, so that a page abandoned midway never reaches the printer; each step fails where there is no default
@@ -39,4 +40,5 @@ private:
 // The name of the default printer; empty where there is none.
 std::u16string standarddrucker();
 
-}  // namespace orva::win32
+}  // namespace win32
+}  // namespace orva

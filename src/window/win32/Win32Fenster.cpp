@@ -14,7 +14,8 @@
 #include "window/win32/Text16.h"
 #include "window/win32/Win32Dienste.h"
 
-namespace orva::win32 {
+namespace orva {
+namespace win32 {
 
 namespace {
 
@@ -229,4 +230,5 @@ void Win32Fenster::pruefeKontrast() {
     RedrawWindow(bindung_.fenster(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
 }
 
-}  // namespace orva::win32
+}  // namespace win32
+}  // namespace orva

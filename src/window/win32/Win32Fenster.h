@@ -6,7 +6,8 @@
 #include "window/win32/Bindung.h"
 #include "window/win32/Zugang.h"
 
-namespace orva::win32 {
+namespace orva {
+namespace win32 {
 
 // The window class every ORVA window has: tools outside find the window by it.
 inline constexpr const wchar_t* Fensterklasse = L"ORVA";
@@ -39,4 +40,5 @@ private:
     Zugang zugang_;
 };
 
-}  // namespace orva::win32
+}  // namespace win32
+}  // namespace orva

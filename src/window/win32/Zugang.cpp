@@ -7,7 +7,8 @@
 
 #include "window/win32/Text16.h"
 
-namespace orva::win32 {
+namespace orva {
+namespace win32 {
 
 namespace {
 
@@ -97,4 +98,5 @@ void Zugang::sage(const std::string& text) {
     }
 }
 
-}  // namespace orva::win32
+}  // namespace win32
+}  // namespace orva

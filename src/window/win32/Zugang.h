@@ -7,7 +7,8 @@
 
 struct IAccPropServices;
 
-namespace orva::win32 {
+namespace orva {
+namespace win32 {
 
 // What screen readers are told beyond what the controls say of themselves: each field and list named by its label
 // (which also stands just before it among the window's children), a value described by its frame, a caption spelled
@@ -35,4 +36,5 @@ private:
 // for any other caption.
 std::u16string vorleseName(const std::u16string& caption);
 
-}  // namespace orva::win32
+}  // namespace win32
+}  // namespace orva
