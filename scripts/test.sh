@@ -42,6 +42,16 @@ hygiene() {
   echo "shellcheck: ${#skripte[@]} scripts clean"
   # No function in src/ and tools/ over 50 lines or a cyclomatic complexity of 20 (pmccabe).
   ./scripts/funktionsgroesse.sh
+  # No source includes another one: sources are compiled each on its own (clang-tidy reads some as one unit and
+  # leaves this to here).
+  local quellen
+  mapfile -t quellen < <(git ls-files 'src/*' 'tools/*' 'fuzz/*' 'tests/*' 'benchmarks/*' | grep -E '\.(cpp|h)$')
+  [ ${#quellen[@]} -gt 0 ] || { echo "includes: no sources found"; return 1; }
+  if grep -n -E '^[[:space:]]*#[[:space:]]*include[[:space:]]*[<"][^>"]*\.(c|cc|cpp|cxx)[>"]' "${quellen[@]}"; then
+    echo "a source includes another source"
+    return 1
+  fi
+  echo "includes: ${#quellen[@]} sources include headers only"
 }
 phase "licences and linters" hygiene
 

@@ -16,6 +16,7 @@
 #include <string_view>
 #include <vector>
 
+#include "Pruefhilfen.h"
 #include "window/Einpassung.h"
 
 namespace {
@@ -70,11 +71,6 @@ struct Messung {
     }
 };
 
-template <class Fall>
-std::string nachName(const testing::TestParamInfo<Fall>& info) {
-    return info.param.name;
-}
-
 // The size search, against a text that fits at `grenze` points and below.
 struct Suche {
     const char* name;
@@ -121,7 +117,7 @@ INSTANTIATE_TEST_SUITE_P(Tabelle, Groessensuche,
                                          Suche{"KeinHalberPunktAlsGrundgroesse", 10.2, 10.1, 10, 4},
                                          Suche{"KleinsteGroesseSelbst", 7, 0, 7, 0},
                                          Suche{"UnterDerKleinstenGroesse", 6, 0, 6, 0}),
-                         nachName<Suche>);
+                         orva::Fallname<Suche>);
 
 // One text at 10 points in a room of `breite` pixels.
 struct Text {
@@ -152,7 +148,7 @@ INSTANTIATE_TEST_SUITE_P(
         Text{"TrennerAmEnde", "12.", 12, ""},
         // "12.345." 50, "678 m³" 3 * 6 + 3 * 10 = 48.
         Text{"MehrbyteZeichenInDerZweitenZeile", "12.345.678 m\xC2\xB3", 50, "12.345.\n678 m\xC2\xB3"}),
-    nachName<Text>);
+    orva::Fallname<Text>);
 
 TEST(ZweiZeilen, MisstKeinenTextVonMehrAlsVierZeichenJePixel) {
     Messung messung;
@@ -195,7 +191,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Text{"KuerzerAlsDieEllipseMitEinemZeichen", "ab", 15, "\u2026"},
                     Text{"EinZeichenBreiterAlsDerRaum", "a", 5, "\u2026"}, Text{"BreiteNull", "12345", 0, "\u2026"},
                     Text{"LeererText", "", 0, ""}),
-    nachName<Text>);
+    orva::Fallname<Text>);
 
 TEST(MitteGekuerzt, MisstEinenLangenTextNichtGanz) {
     Messung messung;
@@ -244,7 +240,7 @@ INSTANTIATE_TEST_SUITE_P(
         Label{"ZweiZeilenZuNiedrig", "1.234.567.890", 10, 40, 20, {7, "1.23\u2026890", true}},
         // No separator: "1234…0123" is 58 * 14 / 20 = 40.
         Label{"OhneTrennerGeschnitten", "1234567890123", 10, 40, 50, {7, "1234\u20260123", true}}),
-    nachName<Label>);
+    orva::Fallname<Label>);
 
 TEST(TipMitText, FolgtDemEigenenTip) {
     EXPECT_EQ(orva::tipMitText("", "1,5"), "1,5");
@@ -284,6 +280,6 @@ INSTANTIATE_TEST_SUITE_P(Tabelle, Feldhoehe,
                                          Feld{"ZuNiedrigOhnePolster", 21, 10, 0, 0, {9.5, 0, 0}},
                                          Feld{"ZuNiedrigMitPolster", 17, 12, 3, 2, {7.5, 0, 0}},
                                          Feld{"NirgendsNiedrigGenug", 10, 10, 4, 4, {7, 0, 0}}),
-                         nachName<Feld>);
+                         orva::Fallname<Feld>);
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <ostream>
 #include <string>
 
+#include "Pruefhilfen.h"
 #include "window/Kontrast.h"
 
 namespace {
@@ -25,11 +26,6 @@ constexpr Farbe Dunkelgrau{32, 32, 32};
 Farbe grau(int stufe) {
     const auto kanal = static_cast<std::uint8_t>(stufe);
     return {kanal, kanal, kanal};
-}
-
-template <class Fall>
-std::string nachName(const testing::TestParamInfo<Fall>& info) {
-    return info.param.name;
 }
 
 struct Paar {
@@ -58,7 +54,7 @@ INSTANTIATE_TEST_SUITE_P(Tabelle, Kontrast,
                                          // 10 / 255 lies below 0.04045: L = 10 / 255 / 12.92
                                          Paar{"FastSchwarzAufSchwarz", grau(10), Schwarz, 1.060705},
                                          Paar{"DunkelblauAufWeiss", Farbe{0x1f, 0x4e, 0x8c}, Weiss, 8.311213}),
-                         nachName<Paar>);
+                         orva::Fallname<Paar>);
 
 TEST(Leuchtdichte, VonSchwarzBisWeiss) {
     EXPECT_EQ(orva::leuchtdichte(Schwarz), 0.0);
@@ -107,7 +103,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Annaeherung{"MittelgrauEtwasDunklerZuWeiss", grau(117), grau(117), 3.0, grau(214)},
                     // Out of reach: the far end itself.
                     Annaeherung{"Unerreichbar", Grau, Grau, 21, Schwarz}),
-    nachName<Annaeherung>);
+    orva::Fallname<Annaeherung>);
 
 TEST(GenugAbstand, MisstJedeProbeWieSieGehaltenWird) {
     // Black towards white on dark green for 3:1: 9/20 of the way, 0.45, gives 2.9948 held finely, but 115/255

@@ -75,4 +75,10 @@ struct NachBeschreibung {
     }
 };
 
+// The name of a parameterised case: the `name` its row of the table gives.
+template <class Fall>
+std::string Fallname(const testing::TestParamInfo<Fall>& info) {
+    return info.param.name;
+}
+
 }  // namespace orva

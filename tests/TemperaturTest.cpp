@@ -19,9 +19,9 @@ constexpr const char* bericht =
     "msgbox \"RelevanzFehler - absoluter Nullpunkt unterschritten!\" \"So so, Sie haben eine Möglichkeit gefunden "
     "Temperaturen unter -273,15°C zu erreichen?\"\n";
 
-class Temperatur : public testing::Test {
+class Temperaturwandlung : public testing::Test {
 protected:
-    Temperatur() : aufzeichnung_(meldungen_), form_(aufzeichnung_.dienste()) {
+    Temperaturwandlung() : aufzeichnung_(meldungen_), form_(aufzeichnung_.dienste()) {
         form_.gesucht = Wert("vorher");
         form_.Text1.setText("unverändert");
     }
@@ -33,7 +33,7 @@ protected:
     Form1 form_;
 };
 
-class Formel : public Temperatur, public testing::WithParamInterface<Zelle> {};
+class Formel : public Temperaturwandlung, public testing::WithParamInterface<Zelle> {};
 
 TEST_P(Formel, RechnetInDerGeschriebenenReihenfolge) {
     const Zelle& z = GetParam();
@@ -56,7 +56,7 @@ struct Eingabe {
 std::string Beschreibung(const Eingabe& e) { return std::string(Skalenname(e.skala)) + " " + e.text; }
 void PrintTo(const Eingabe& e, std::ostream* os) { *os << Skalenname(e.skala) << " \"" << e.text << '"'; }
 
-class Diagonale : public Temperatur, public testing::WithParamInterface<Eingabe> {};
+class Diagonale : public Temperaturwandlung, public testing::WithParamInterface<Eingabe> {};
 
 TEST_P(Diagonale, BehaeltDenGetipptenText) {
     wandle(GetParam().skala, GetParam().skala, GetParam().text);
@@ -78,7 +78,7 @@ const Eingabe DiagonaleEingaben[] = {
 };
 INSTANTIATE_TEST_SUITE_P(AlleSkalen, Diagonale, testing::ValuesIn(DiagonaleEingaben), NachBeschreibung());
 
-class Nullpunkt : public Temperatur, public testing::WithParamInterface<Eingabe> {};
+class Nullpunkt : public Temperaturwandlung, public testing::WithParamInterface<Eingabe> {};
 
 TEST_P(Nullpunkt, WirdGemeldetStattUmgerechnet) {
     // Also a scale converted to itself is refused first.
@@ -109,7 +109,7 @@ const Eingabe UnterDemNullpunkt[] = {
 };
 INSTANTIATE_TEST_SUITE_P(JedeSkala, Nullpunkt, testing::ValuesIn(UnterDemNullpunkt), NachBeschreibung());
 
-TEST_F(Temperatur, TextOhneZahlIstFehler13AuchBeimKopieren) {
+TEST_F(Temperaturwandlung, TextOhneZahlIstFehler13AuchBeimKopieren) {
     for (int gesucht : {C, F}) {
         EXPECT_EQ(Fehlernummer([&] { wandle(C, gesucht, "abc"); }), 13) << gesucht;
     }
@@ -117,7 +117,7 @@ TEST_F(Temperatur, TextOhneZahlIstFehler13AuchBeimKopieren) {
     EXPECT_EQ(meldungen_.str(), "");
 }
 
-TEST_F(Temperatur, ErgebnisJenseitsDesDoubleBereichsIstFehler6) {
+TEST_F(Temperaturwandlung, ErgebnisJenseitsDesDoubleBereichsIstFehler6) {
     EXPECT_EQ(Fehlernummer([&] { wandle(C, F, "1E308"); }), 6);
     EXPECT_EQ(form_.gesucht, Wert("vorher"));
     // The same number converted by an offset only stays in range.
@@ -125,7 +125,7 @@ TEST_F(Temperatur, ErgebnisJenseitsDesDoubleBereichsIstFehler6) {
     EXPECT_EQ(form_.gesucht.alsZahl(), 1e308);
 }
 
-TEST_F(Temperatur, IndexAusserhalbDerTabelle) {
+TEST_F(Temperaturwandlung, IndexAusserhalbDerTabelle) {
     // A given index outside the table does not even read the text.
     wandle(-1, C, "abc");
     wandle(5, C, "abc");
