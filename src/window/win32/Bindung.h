@@ -107,6 +107,9 @@ public:
     HWND letzterFokus = nullptr;
     // Set while a mouse button takes the focus to an option button: the click selects it, not the focus.
     bool mausFokus = false;
+    // The list whose entry the message being delivered has picked already: a list tells of one pick twice (the
+    // entry it closed on and the change of its selection), in either order.
+    const Steuerelement* gewaehlteListe = nullptr;
     // The first half of a character beyond U+FFFF typed into the value field.
     wchar_t hoheHaelfte = 0;
 

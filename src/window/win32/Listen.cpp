@@ -60,7 +60,8 @@ void zeigeEintraege(Bindung& bindung, const Steuerelement& element, HWND liste) 
 
 void gewaehlt(Bindung& bindung, Steuerelement& element, HWND liste) {
     const auto index = static_cast<int>(SendMessageW(liste, CB_GETCURSEL, 0, 0));
-    if (index < 0) return;
+    if (index < 0 || bindung.gewaehlteListe == &element) return;
+    bindung.gewaehlteListe = &element;
     bindung.fuehreAus([&element, index](Form1& form) { form.Waehle(element, index); });
 }
 

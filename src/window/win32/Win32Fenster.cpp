@@ -102,6 +102,7 @@ int Win32Fenster::schleife() {
         if (fokustaste(bindung_, nachricht)) continue;
         TranslateMessage(&nachricht);
         DispatchMessageW(&nachricht);
+        bindung_.gewaehlteListe = nullptr;
     }
     return static_cast<int>(nachricht.wParam);
 }
