@@ -5,6 +5,7 @@
 
 #include <oleacc.h>
 
+#include "window/win32/Listen.h"
 #include "window/win32/Text16.h"
 
 namespace orva {
@@ -82,6 +83,8 @@ void Zugang::benenne() {
         if (const Steuerelement* feld = form.Beschriftet(*e)) {
             const GUID& art = e->typ() == Typ::Rahmen ? EigenschaftBeschreibung : EigenschaftName;
             setze(bindung_.hwnd(*feld), art, e->Caption());
+            // A list's text field is named as the list, for a reader that meets the field first.
+            if (feld->typ() == Typ::Liste) setze(listenfeld(bindung_.hwnd(*feld)), art, e->Caption());
         }
         if (e->typ() == Typ::Schaltflaeche)
             if (const std::u16string wort = vorleseName(zuUtf16(e->Caption())); !wort.empty())
