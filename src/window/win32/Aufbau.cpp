@@ -51,9 +51,8 @@ std::u16string anfangstext(const Steuerelement& element) {
 
 HWND erzeuge(Bindung& bindung, Steuerelement& element, DWORD gruppe, int id) {
     const Klasse klasse = klasseVon(element);
-    // A frame's edge is drawn also where a control beside it reaches over it.
-    DWORD stil = WS_CHILD | klasse.stil | gruppe;
-    if (element.typ() != Typ::Rahmen) stil |= WS_CLIPSIBLINGS;
+    // A frame lies beneath the controls it holds and draws nothing over them, nor over a control reaching into it.
+    DWORD stil = WS_CHILD | WS_CLIPSIBLINGS | klasse.stil | gruppe;
     if (element.Visible()) stil |= WS_VISIBLE;
     if (!element.Enabled()) stil |= WS_DISABLED;
     const DWORD exStil = element.typ() == Typ::Textfeld ? WS_EX_CLIENTEDGE : 0;
