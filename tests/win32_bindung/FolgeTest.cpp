@@ -17,6 +17,7 @@ namespace {
 
 std::vector<std::string> namen(const std::vector<const Gestalt*>& folge) {
     std::vector<std::string> n;
+    n.reserve(folge.size());
     for (const Gestalt* g : folge) n.emplace_back(g->name);
     return n;
 }
