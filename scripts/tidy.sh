@@ -15,11 +15,34 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
+# The Windows binding, its tests and the Windows test client build for Windows only: their commands come from a
+# MinGW-w64 build folder, only configured too, given to clang with MinGW's target and GCC's C++ library. Win32's
+# messages carry handles and pointers in integers (LPARAM, LONG_PTR, MAKEINTRESOURCE): that cast is the API's, and
+# performance-no-int-to-ptr is left out there.
+windows=build-tidy-windows
+windows_befehle() {
+  cmake -S . -B "$windows" -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake -DCMAKE_BUILD_TYPE=Debug >/dev/null
+  local gcc
+  gcc=$(dirname "$(x86_64-w64-mingw32-g++-posix -print-libgcc-file-name)")
+  local clang="clang++-14 --target=x86_64-w64-mingw32 -nostdinc++ -isystem $gcc/include/c++"
+  clang+=" -isystem $gcc/include/c++/x86_64-w64-mingw32 -isystem $gcc/include/c++/backward"
+  mkdir -p "$windows/clang"
+  jq --arg clang "$clang" '[.[] | select(.file | test("/(src/window/win32|tests/win32|tests/win32_bindung)/.*\\.cpp$"))
+    | .command |= sub("^\\S+"; $clang)]' "$windows/compile_commands.json" >"$windows/clang/compile_commands.json"
+}
+ist_windows() { [[ "$1" == */win32/* || "$1" == */win32_bindung/* || "$1" == src/window/win32/* ||
+  "$1" == tests/win32/* || "$1" == tests/win32_bindung/* ]]; }
+
+dateien=()
+windows_dateien=()
 if [ $# -gt 0 ]; then
   bau=build-tidy-dateien
   CXX=clang++-14 cmake -S . -B "$bau" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DORVA_FUZZ=ON -DORVA_QT=ON \
     -DORVA_TESTS=ON -DCMAKE_DISABLE_PRECOMPILE_HEADERS=ON >/dev/null
-  dateien=("$@")
+  for datei in "$@"; do
+    if ist_windows "$datei"; then windows_dateien+=("$datei"); else dateien+=("$datei"); fi
+  done
+  if [ ${#windows_dateien[@]} -gt 0 ]; then windows_befehle; fi
 else
   bau=build-tidy
   CXX=clang++-14 cmake -S . -B "$bau" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DORVA_FUZZ=ON -DORVA_QT=ON \
@@ -37,13 +60,28 @@ else
   mapfile -t dateien < <(jq -r --arg wurzel "$PWD/" --arg bau "$PWD/$bau/" '[.[].file | select(
     (startswith($wurzel) and (ltrimstr($wurzel) | split("/")[0] | IN("src", "tools", "fuzz", "tests")))
     or (startswith($bau) and contains("/Unity/")))] | unique | .[]' "$bau/compile_commands.json")
+  windows_befehle
+  mapfile -t windows_dateien < <(jq -r '[.[].file] | unique | .[]' "$windows/clang/compile_commands.json")
+  [ ${#windows_dateien[@]} -gt 0 ] || { echo "clang-tidy: no Windows sources found"; exit 1; }
 fi
 
-# Only the findings: not the command lines and counts of warnings in system headers.
-set +e
-run-clang-tidy-14 -p "$bau" -quiet -j "$(nproc)" "${dateien[@]}" 2>&1 |
-  grep -v -E '^[0-9]+ warnings? generated\.$|^Suppressed [0-9]+ warnings|^Use -header-filter|^clang-tidy-14 .*-p='
-status=${PIPESTATUS[0]}
-set -e
-if [ "$status" -eq 0 ]; then echo "clang-tidy: ${#dateien[@]} files clean"; fi
+# pruefe FOLDER [OPTION...] -- FILE...: the findings only, not the command lines and counts of warnings in system
+# headers.
+pruefe() {
+  local ordner=$1 optionen=()
+  shift
+  while [ "$1" != -- ]; do optionen+=("$1"); shift; done
+  shift
+  run-clang-tidy-14 -p "$ordner" -quiet -j "$(nproc)" "${optionen[@]}" "$@" 2>&1 |
+    grep -v -E '^[0-9]+ warnings? generated\.$|^Suppressed [0-9]+ warnings|^Use -header-filter|^clang-tidy-14 .*-p='
+  return "${PIPESTATUS[0]}"
+}
+status=0
+if [ ${#dateien[@]} -gt 0 ]; then pruefe "$bau" -- "${dateien[@]}" || status=1; fi
+if [ ${#windows_dateien[@]} -gt 0 ]; then
+  pruefe "$windows/clang" -checks=-performance-no-int-to-ptr -- "${windows_dateien[@]}" || status=1
+fi
+if [ "$status" -eq 0 ]; then
+  echo "clang-tidy: ${#dateien[@]} files or units and ${#windows_dateien[@]} Windows files clean"
+fi
 exit "$status"
