@@ -36,7 +36,7 @@ for teil in Startmessung Schlicht; do
   "$cxx" -std=c++20 -O2 -municode "$art" -static -o "$arbeit/$teil.exe" "$hier/$teil.cpp" -lpsapi
 done
 cp "$orva" "$arbeit/orva.exe"
-wineserver -p30
+wineserver -p30 2>/dev/null || true  # a server already up stays as it is
 # One start of each to warm the prefix and the file cache.
 for programm in orva Schlicht; do wine "$arbeit/Startmessung.exe" "$arbeit/$programm.exe" >/dev/null; done
 for _ in $(seq "$paare"); do

@@ -221,9 +221,13 @@ void Bediener::warteAufFenster(const std::string& titel) {
     threadId_ = GetWindowThreadProcessId(fenster_, &prozessId_);
     prozess_ = OpenProcess(SYNCHRONIZE | PROCESS_QUERY_INFORMATION | PROCESS_VM_READ, FALSE, prozessId_);
     if (!prozess_) scheitere("the program's process cannot be opened");
+    // The window comes up active with its first focus; activating it again would put the focus on the window
+    // itself, so the client waits for that instead (and activates it only if it never comes).
+    while (GetForegroundWindow() != fenster_ && std::chrono::steady_clock::now() < ende)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    if (GetForegroundWindow() != fenster_) SetForegroundWindow(fenster_);
     // Sharing the program's input state tells when it has taken the keys sent so far (warteVerarbeitet).
     if (!AttachThreadInput(GetCurrentThreadId(), threadId_, TRUE)) scheitere("AttachThreadInput failed");
-    SetForegroundWindow(fenster_);
     warteVerarbeitet();
 }
 

@@ -30,6 +30,8 @@ richte_ein() {
   pids=()
   trap raeume_auf EXIT
   frist_ende=$((SECONDS + ${ORVA_FRIST:-120} - 10))
+  # No session bus: Wine's services would otherwise autolaunch one on the display, which outlives the test.
+  export DBUS_SESSION_BUS_ADDRESS="unix:path=$arbeit/kein-bus"
   if [ -z "${DISPLAY:-}" ]; then
     werkzeuge_da Xvfb
     starte_xvfb "$arbeit"
