@@ -229,6 +229,16 @@ void Bediener::warteAufFenster(const std::string& titel) {
     // Sharing the program's input state tells when it has taken the keys sent so far (warteVerarbeitet).
     if (!AttachThreadInput(GetCurrentThreadId(), threadId_, TRUE)) scheitere("AttachThreadInput failed");
     warteVerarbeitet();
+    // Wine loses the first click into a window just shown unless the pointer has moved over it before.
+    POINT ecke{2, 2};
+    ClientToScreen(fenster_, &ecke);
+    INPUT zeiger{};
+    zeiger.type = INPUT_MOUSE;
+    zeiger.mi.dx = ecke.x * 65535 / (GetSystemMetrics(SM_CXSCREEN) - 1);
+    zeiger.mi.dy = ecke.y * 65535 / (GetSystemMetrics(SM_CYSCREEN) - 1);
+    zeiger.mi.dwFlags = MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_MOVE;
+    SendInput(1, &zeiger, sizeof zeiger);
+    warteVerarbeitet();
 }
 
 // The control of the name: the window of its kind under its middle; where two lie there (GO and the check button
