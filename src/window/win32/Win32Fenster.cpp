@@ -141,6 +141,8 @@ LRESULT Win32Fenster::behandle(UINT nachricht, WPARAM wParam, LPARAM lParam) {
         case WM_ACTIVATE:
             // The window keeps the control that had the keyboard while another window had it.
             if (LOWORD(wParam) == WA_INACTIVE) {
+                // IsChild(parent, child): the window is the parent, though its name is the API's child's.
+                // NOLINTNEXTLINE(readability-suspicious-call-argument)
                 if (HWND fokus = GetFocus(); fokus && IsChild(hwnd, fokus)) bindung_.letzterFokus = fokus;
                 return 0;
             }

@@ -13,6 +13,8 @@
 #include "window/win32/Win32Drucker.h"
 #include "window/win32/Win32Fenster.h"
 
+// Windows' headers declare the entry point with their own parameter names.
+// NOLINTNEXTLINE(readability-inconsistent-declaration-parameter-name)
 int WINAPI wWinMain(HINSTANCE instanz, HINSTANCE /*vorher*/, PWSTR /*befehlszeile*/, int anzeigen) {
     // Screen readers' annotations are COM; the controls are those of version 6.
     CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
