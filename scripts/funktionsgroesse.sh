@@ -20,13 +20,15 @@ else
   mapfile -t dateien < <(find src tools -name '*.cpp' -o -name '*.h' | sort)
 fi
 
-# pmccabe takes the ' of a digit separator (1'000) for a character literal and then misses the rest of the file:
-# it reads a copy without them, in which every line stays where it was.
+# pmccabe takes the ' of a digit separator (1'000) for a character literal and then misses the rest of the file, and
+# skips everything in a nested namespace written in one (namespace a::b {): it reads a copy without the separators
+# and with such a namespace as one name (a__b), in which every line stays where it was.
 kopie=$(mktemp -d)
 trap 'rm -rf "$kopie"' EXIT
 for datei in "${dateien[@]}"; do
   mkdir -p "$kopie/$(dirname "$datei")"
-  sed "s/\([0-9]\)'\([0-9]\)/\1\2/g" "$datei" >"$kopie/$datei"
+  sed -e "s/\([0-9]\)'\([0-9]\)/\1\2/g" -e 's/^\(namespace [A-Za-z_][A-Za-z0-9_]*\)::/\1__/' \
+    -e 's/^\(namespace [A-Za-z_][A-Za-z0-9_]*__[A-Za-z_][A-Za-z0-9_]*\)::/\1__/' "$datei" >"$kopie/$datei"
 done
 
 # Its columns: complexity, traditional complexity, statements, first line, lines, "FILE(LINE): NAME"; it tells on
