@@ -22,7 +22,7 @@ setze_dpi() {
   wine reg query 'HKCU\Control Panel\Desktop' /v LogPixels >/dev/null 2>&1
   wineserver -p >/dev/null 2>&1
 }
-trap 'setze_dpi 96; raeume_auf' EXIT
+trap 'raeume_auf; setze_dpi 96 || true' EXIT
 
 orte "$skript" >"$arbeit/orte"
 mkdir -p "$ausgabe"
