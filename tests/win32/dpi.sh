@@ -19,7 +19,7 @@ setze_dpi() {
   wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$1" /f >/dev/null 2>&1
   wineserver -k >/dev/null 2>&1 || true
   wineserver -w >/dev/null 2>&1
-  wine reg query 'HKCU\Control Panel\Desktop' /v LogPixels >/dev/null 2>&1
+  # Started before any program, the server stays up as the fixture's did.
   wineserver -p >/dev/null 2>&1
 }
 trap 'raeume_auf; setze_dpi 96 || true' EXIT
@@ -31,7 +31,7 @@ for dpi in 96 192; do
   setze_dpi "$dpi"
   starte_orva "$orva"
   printf '%s\n' 'paste "12,5"' 'click Command1' 'show Label7' 'groesse' | cat "$arbeit/orte" - |
-    timeout "$(rest)" wine "$bediener" >"$arbeit/$dpi"
+    timeout "$(rest)" wine "$bediener" >"$arbeit/$dpi" || { echo "at $dpi dpi:"; cat "$arbeit/$dpi"; exit 1; }
   ruhiges_bild root "$ausgabe/orva_win32_$dpi.png"
   printf '%s\n' 'click Command5' | cat "$arbeit/orte" - | timeout "$(rest)" wine "$bediener" >/dev/null
   warte_bis 10 beendet "$orva_pid" || { echo "the program did not end at $dpi dpi"; exit 1; }
