@@ -74,26 +74,33 @@ phase "sanitizer build" baue build-asan -DORVA_SANITIZE=ON
 phase "sanitizer tests" pruefe build-asan -j "$jobs" -LE 'stile|paket|bildschirmleser'
 
 # The screen-reader tests run one after the other (one Orca a user) and wait on speech most of their time: clang-tidy
-# over every source runs beside them at the lowest priority, so it takes only the time they leave. Any finding fails
-# the run.
-bildschirmleser_und_tidy() {
-  local tidy_log=build/clang-tidy.log status=0 beginn=$SECONDS
-  nice -n 19 ./scripts/tidy.sh >"$tidy_log" 2>&1 &
-  local tidy=$!
+# over every source, and then the Windows cross build, run beside them at the lowest priority, so they take only the
+# time the screen readers leave. Any finding or failure fails the run.
+beiseite() {
+  ./scripts/tidy.sh >build/clang-tidy.log 2>&1 || return 1
+  ./scripts/windows.sh >build/windows-build.log 2>&1 || return 2
+}
+bildschirmleser_tidy_windows() {
+  local status=0 beiseite_status=0 beginn=$SECONDS
+  nice -n 19 bash -c "$(declare -f beiseite); beiseite" &
+  local neben=$!
   pruefe build-asan -j 1 -L bildschirmleser || status=$?
   echo "screen-reader tests done after $((SECONDS - beginn)) s; clang-tidy:"
-  wait "$tidy" || status=1
-  cat "$tidy_log"
+  wait "$neben" || beiseite_status=$?
+  cat build/clang-tidy.log
+  echo "windows build (done after $((SECONDS - beginn)) s):"
+  [ -f build/windows-build.log ] && cat build/windows-build.log
+  [ "$beiseite_status" -eq 0 ] || status=1
   return "$status"
 }
-phase "screen readers, clang-tidy beside" bildschirmleser_und_tidy
+rm -f build/windows-build.log
+phase "screen readers; clang-tidy, windows build beside" bildschirmleser_tidy_windows
 
 # The .deb of the release build: lintian, hardening-check, license, manual page, icons and metadata.
 phase "package" ./scripts/paket.sh
 
-# The Windows program, its installer, the logic, the window model and the driver cross-built with MinGW-w64, and their
-# tests under Wine in one prefix (on a display of their own when there is none).
-phase "windows build" ./scripts/windows.sh
+# The Windows program's tests under Wine in one prefix (on a display of their own when there is none), the logic, the
+# window model and the driver as Windows programs among them; the build beside the screen readers made what they run.
 phase "windows tests" ./scripts/windows.sh test
 
 # Each fuzz target for a short, bounded time; ./scripts/fuzz.sh SECONDS runs them longer.
