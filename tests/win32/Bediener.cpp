@@ -451,15 +451,17 @@ bool Bediener::schliesseMeldung() {
 // Returns once the program has taken every input sent so far: a key no control uses (F24) goes after them, and the
 // key state the two threads share says when the program has taken it. False when the program ended meanwhile.
 bool Bediener::warteVerarbeitet() {
-    for (const bool unten : {true, false}) {
+    // The key goes down, then up; each once the program has taken the step before.
+    const auto genommen = [this](bool unten) {
         tasten({taste(VK_F24, 0, unten ? 0 : KEYEVENTF_KEYUP)});
         const auto ende = std::chrono::steady_clock::now() + std::chrono::milliseconds(eingabeZeit);
         while (((GetKeyState(VK_F24) & 0x8000) != 0) != unten) {
             if (WaitForSingleObject(prozess_, 2) == WAIT_OBJECT_0) return false;
             if (std::chrono::steady_clock::now() > ende) scheitere("the program took no input within 20 s");
         }
-    }
-    return true;
+        return true;
+    };
+    return genommen(true) && genommen(false);
 }
 
 }  // namespace
