@@ -5,7 +5,6 @@
 
 #include <QScreen>
 #include <cmath>
-#include <utility>
 
 #include "window/qt/Ansage.h"
 #include "window/qt/QtText.h"
@@ -15,7 +14,7 @@ namespace orva {
 int zuPixeln(int twips, double dpi) { return static_cast<int>(std::lround(twips * dpi / 1440.0)); }
 
 Bindung::Bindung(Form1& modell, QWidget& fensterWidget)
-    : form_(modell),
+    : Modellbindung(modell),
       fenster_(fensterWidget),
       dpi_(fensterWidget.screen()->logicalDotsPerInch()),
       ansage_(new Ansage(fensterWidget)) {}
@@ -36,12 +35,10 @@ void Bindung::ordneZu(Steuerelement& element, QWidget* w) {
     elemente_[w] = &element;
 }
 
-void Bindung::nachAktion() {
-    if (form_.Beendet() && fenster_.isVisible()) fenster_.hide();
-    // A result is said once with its unit, when the action is done (its messages answered), also when the same
-    // result is shown again.
-    if (!std::exchange(ergebnisNeu_, false)) return;
-    if (const std::string ansageText = form_.Ergebnisansage(); !ansageText.empty()) ansage_->sage(qs(ansageText));
+void Bindung::verbirgFenster() {
+    if (fenster_.isVisible()) fenster_.hide();
 }
+
+void Bindung::sageErgebnis(const std::string& ansage) { ansage_->sage(qs(ansage)); }
 
 }  // namespace orva

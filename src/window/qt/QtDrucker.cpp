@@ -25,42 +25,11 @@ bool QtDrucker::cupsGeladen() {
     return letzterFehler_ != nullptr;
 }
 
-bool QtDrucker::druckerDa() {
-    if (!druckerDa_) druckerDa_ = !QPrinterInfo::defaultPrinter().isNull();
-    return *druckerDa_;
-}
+bool QtDrucker::standarddruckerDa() { return !QPrinterInfo::defaultPrinter().isNull(); }
 
-void QtDrucker::neueSeite() {
-    seite_.clear();
-    druckerDa_.reset();
-}
-
-bool QtDrucker::Schriftgroesse(int punkte) {
-    if (!druckerDa() || punkte <= 0) return false;
-    punkte_ = punkte;
-    return true;
-}
-
-bool QtDrucker::Zeile(std::string_view text) {
-    if (!druckerDa()) return false;
-    seite_.push_back({punkte_, std::string(text)});
-    return true;
-}
-
-bool QtDrucker::Abbrechen() {
-    // Without any printer there is no document to abandon; nothing has reached a printer yet otherwise.
-    if (!druckerDa()) return false;
-    neueSeite();
-    return true;
-}
-
-bool QtDrucker::Dokumentende() {
-    const std::vector<Druckzeile> seite = std::move(seite_);
-    neueSeite();
-    // The default printer may have changed while the page was collected; the page goes to the current one.
+bool QtDrucker::druckeSeite(const std::vector<Druckzeile>& seite) {
     const QPrinterInfo ziel = QPrinterInfo::defaultPrinter();
     if (ziel.isNull()) return false;
-    if (seite.empty()) return true;
 
     // Without libcups the outcome could not be told: nothing is handed over.
     if (!cupsGeladen()) return false;

@@ -5,12 +5,9 @@
 
 #include <QLibrary>
 #include <QString>
-#include <optional>
-#include <string>
-#include <string_view>
 #include <vector>
 
-#include "window/Dienste.h"
+#include "window/Seitendrucker.h"
 
 namespace orva {
 
@@ -20,30 +17,18 @@ namespace orva {
 //
 // How CUPS took the job is asked of libcups, loaded at the first page handed over: the program starts
 // without it. A CUPS library that cannot be loaded fails the page like any other printer failure.
-class QtDrucker : public Drucker {
+class QtDrucker : public Seitendrucker {
 public:
     explicit QtDrucker(const QString& cupsBibliothek = QStringLiteral("cups"), int cupsVersion = 2);
 
-    bool Schriftgroesse(int punkte) override;
-    bool Zeile(std::string_view text) override;
-    bool Dokumentende() override;
-    bool Abbrechen() override;
+protected:
+    bool standarddruckerDa() override;
+    bool druckeSeite(const std::vector<Druckzeile>& seite) override;
 
 private:
-    struct Druckzeile {
-        int punkte;  // 0: the printer's own size
-        std::string text;
-    };
-
-    // Whether there is a default printer at all, asked once for the page being collected.
-    bool druckerDa();
-    void neueSeite();
     // Loads libcups and finds cupsLastError, once; false if either fails.
     bool cupsGeladen();
 
-    std::vector<Druckzeile> seite_;
-    int punkte_ = 0;
-    std::optional<bool> druckerDa_;
     QLibrary cups_;
     QFunctionPointer letzterFehler_ = nullptr;  // cupsLastError
 };

@@ -6,7 +6,7 @@
 namespace orva {
 namespace win32 {
 
-Bindung::Bindung(Form1& modell, HINSTANCE instanz) : form_(modell), instanz_(instanz) {}
+Bindung::Bindung(Form1& modell, HINSTANCE instanz) : Modellbindung(modell), instanz_(instanz) {}
 
 Bindung::~Bindung() {
     for (auto& [farbe, p] : pinsel_) DeleteObject(p);
@@ -38,12 +38,12 @@ HBRUSH Bindung::pinsel(COLORREF farbe) {
     return pinsel_[farbe] = CreateSolidBrush(farbe);
 }
 
-void Bindung::nachAktion() {
-    if (form_.Beendet() && fenster_ && IsWindowVisible(fenster_)) ShowWindow(fenster_, SW_HIDE);
-    // A result is said once with its unit, when the action is done (its messages answered), also when the same
-    // result is shown again.
-    if (!std::exchange(ergebnisNeu_, false)) return;
-    if (const std::string text = form_.Ergebnisansage(); !text.empty() && ansage_) ansage_(text);
+void Bindung::verbirgFenster() {
+    if (fenster_ && IsWindowVisible(fenster_)) ShowWindow(fenster_, SW_HIDE);
+}
+
+void Bindung::sageErgebnis(const std::string& ansage) {
+    if (ansage_) ansage_(ansage);
 }
 
 }  // namespace win32

@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "window/Form1.h"
+#include "window/Modellbindung.h"
 #include "window/win32/Einpassen.h"
 
 namespace orva {
@@ -27,14 +27,13 @@ struct Beschriftungsbild {
 
 // What the parts of the binding share: the model, the main window, the child window that shows each control, and
 // this window's dots per inch, fonts and colours.
-class Bindung {
+class Bindung : public Modellbindung {
 public:
     Bindung(Form1& modell, HINSTANCE instanz);
     Bindung(const Bindung&) = delete;
     Bindung& operator=(const Bindung&) = delete;
-    ~Bindung();
+    ~Bindung() override;
 
-    Form1& form() const noexcept { return form_; }
     HINSTANCE instanz() const noexcept { return instanz_; }
     HWND fenster() const noexcept { return fenster_; }
     void setzeFenster(HWND fenster) noexcept { fenster_ = fenster; }
@@ -47,29 +46,6 @@ public:
     Steuerelement* element(HWND hwnd) const;
     void ordneZu(Steuerelement& element, HWND hwnd);
     void ordneTeilZu(Steuerelement& element, HWND teil);
-
-    // A user's action: `aktion` tells the model, then the window shows what the action left (an ended program hides
-    // its window at once; a result shown is said).
-    template <typename Aktion>
-    void fuehreAus(Aktion&& aktion) {
-        std::forward<Aktion>(aktion)(form_);
-        nachAktion();
-    }
-
-    // While it lives, the control's window state is being copied into the model: its echo is not shown back.
-    class Uebernahme {
-    public:
-        Uebernahme(Bindung& bindung, const Steuerelement& element)
-            : bindung_(bindung), vorher_(std::exchange(bindung.uebernimmt_, &element)) {}
-        ~Uebernahme() { bindung_.uebernimmt_ = vorher_; }
-        Uebernahme(const Uebernahme&) = delete;
-        Uebernahme& operator=(const Uebernahme&) = delete;
-
-    private:
-        Bindung& bindung_;
-        const Steuerelement* vorher_;
-    };
-    bool uebernimmt(const Steuerelement& element) const noexcept { return &element == uebernimmt_; }
 
     // While the binding writes a child window's text, the window's news of the change is its own echo.
     bool zeigt() const noexcept { return zeigt_ > 0; }
@@ -84,8 +60,6 @@ public:
         Bindung& bindung_;
     };
 
-    // A result was written during the current action: it is said once the action is done.
-    void ergebnisGeschrieben() noexcept { ergebnisNeu_ = true; }
     // Who says a result to screen readers.
     void setzeAnsage(std::function<void(const std::string&)> ansage) { ansage_ = std::move(ansage); }
 
@@ -113,16 +87,15 @@ public:
     // The first half of a character beyond U+FFFF typed into the value field.
     wchar_t hoheHaelfte = 0;
 
-private:
-    void nachAktion();
+protected:
+    void verbirgFenster() override;
+    void sageErgebnis(const std::string& ansage) override;
 
-    Form1& form_;
+private:
     HINSTANCE instanz_;
     HWND fenster_ = nullptr;
     int dpi_ = 96;
-    const Steuerelement* uebernimmt_ = nullptr;
     int zeigt_ = 0;
-    bool ergebnisNeu_ = false;
     bool hochkontrast_ = false;
     std::function<void(const std::string&)> ansage_;
     Schriften schriften_;

@@ -68,42 +68,11 @@ std::u16string standarddrucker() {
     return name;
 }
 
-bool Win32Drucker::druckerDa() {
-    if (!druckerDa_) druckerDa_ = !standarddrucker().empty();
-    return *druckerDa_;
-}
+bool Win32Drucker::standarddruckerDa() { return !standarddrucker().empty(); }
 
-void Win32Drucker::neueSeite() {
-    seite_.clear();
-    druckerDa_.reset();
-}
-
-bool Win32Drucker::Schriftgroesse(int punkte) {
-    if (!druckerDa() || punkte <= 0) return false;
-    punkte_ = punkte;
-    return true;
-}
-
-bool Win32Drucker::Zeile(std::string_view text) {
-    if (!druckerDa()) return false;
-    seite_.push_back({punkte_, std::string(text)});
-    return true;
-}
-
-bool Win32Drucker::Abbrechen() {
-    // Without any printer there is no document to abandon; nothing has reached a printer yet otherwise.
-    if (!druckerDa()) return false;
-    neueSeite();
-    return true;
-}
-
-bool Win32Drucker::Dokumentende() {
-    const std::vector<Druckzeile> seite = std::move(seite_);
-    neueSeite();
-    // The default printer may have changed while the page was gathered; the page goes to the current one.
+bool Win32Drucker::druckeSeite(const std::vector<Druckzeile>& seite) {
     const std::u16string drucker = standarddrucker();
     if (drucker.empty()) return false;
-    if (seite.empty()) return true;
     const Druckerkontext kontext(drucker);
     HDC dc = kontext.dc();
     if (!dc) return false;
