@@ -441,8 +441,16 @@ bool Bediener::schliesseMeldung() {
     // Not waited on as other clicks are: the program may end with its box.
     sendeKlick(mitte(ok));
     const auto ende = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    auto nochmal = std::chrono::steady_clock::now() + std::chrono::seconds(1);
     while (IsWindow(s.gefunden) && IsWindowVisible(s.gefunden)) {
         if (std::chrono::steady_clock::now() > ende) scheitere("the message box stayed open after its OK");
+        // Wine now and then loses the first click on a box just shown, while the machine is busy. The button is then
+        // pressed by its own message, which goes nowhere once the box is gone, where a second click could land on
+        // the window beneath it.
+        if (std::chrono::steady_clock::now() > nochmal) {
+            PostMessageW(ok, BM_CLICK, 0, 0);
+            nochmal = std::chrono::steady_clock::now() + std::chrono::seconds(1);
+        }
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
     return true;
