@@ -14,9 +14,9 @@ GROESSEN = (16, 24, 32, 48, 64, 128, 256)
 
 
 def lade_symbol(pfad):
-    spec = importlib.util.spec_from_file_location('symbol', pfad)
-    modul = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(modul)
+    fundort = importlib.util.spec_from_file_location('symbol', pfad)
+    modul = importlib.util.module_from_spec(fundort)
+    fundort.loader.exec_module(modul)
     return modul
 
 
