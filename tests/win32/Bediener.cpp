@@ -103,23 +103,26 @@ POINT mitte(HWND hwnd) {
     return POINT{x, (r.top + r.bottom) / 2};
 }
 
+void sendeEin(std::vector<INPUT> eingaben) {
+    if (SendInput(static_cast<UINT>(eingaben.size()), eingaben.data(), sizeof(INPUT)) != eingaben.size())
+        scheitere("Windows refused the input (SendInput, error " + std::to_string(GetLastError()) + ")");
+}
+
 void sendeKlick(POINT p) {
     const int breite = GetSystemMetrics(SM_CXSCREEN), hoehe = GetSystemMetrics(SM_CYSCREEN);
-    INPUT eingaben[3] = {};
+    // Each of the three events carries the place: under Wine the program's own X events may move the pointer in
+    // between (the X server's echo of an earlier move, read late on a busy machine), and a button event without a
+    // place would land there.
+    std::vector<INPUT> eingaben(3);
     for (INPUT& e : eingaben) {
         e.type = INPUT_MOUSE;
         e.mi.dx = (p.x * 65535 + breite / 2) / (breite - 1);
         e.mi.dy = (p.y * 65535 + hoehe / 2) / (hoehe - 1);
-        e.mi.dwFlags = MOUSEEVENTF_ABSOLUTE;
+        e.mi.dwFlags = MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_MOVE;
     }
-    eingaben[0].mi.dwFlags |= MOUSEEVENTF_MOVE;
     eingaben[1].mi.dwFlags |= MOUSEEVENTF_LEFTDOWN;
     eingaben[2].mi.dwFlags |= MOUSEEVENTF_LEFTUP;
-    SendInput(3, eingaben, sizeof(INPUT));
-}
-
-void tasten(std::vector<INPUT> eingaben) {
-    SendInput(static_cast<UINT>(eingaben.size()), eingaben.data(), sizeof(INPUT));
+    sendeEin(std::move(eingaben));
 }
 
 INPUT taste(WORD vk, WORD scan, DWORD flags) {
@@ -157,6 +160,7 @@ private:
     void antworte();
     bool schliesseMeldung();
     bool warteVerarbeitet();
+    std::string vordergrund();
 
     std::map<std::string, Ort> orte_;
     int formBreite_ = 0, formHoehe_ = 0;
@@ -264,12 +268,12 @@ void Bediener::klicke(HWND hwnd) {
 }
 void Bediener::tippe(const std::u16string& text) {
     for (char16_t zeichen : text)
-        tasten({taste(0, zeichen, KEYEVENTF_UNICODE), taste(0, zeichen, KEYEVENTF_UNICODE | KEYEVENTF_KEYUP)});
+        sendeEin({taste(0, zeichen, KEYEVENTF_UNICODE), taste(0, zeichen, KEYEVENTF_UNICODE | KEYEVENTF_KEYUP)});
     warteVerarbeitet();
 }
 
 void Bediener::druecke(WORD vk) {
-    tasten({taste(vk, 0, 0), taste(vk, 0, KEYEVENTF_KEYUP)});
+    sendeEin({taste(vk, 0, 0), taste(vk, 0, KEYEVENTF_KEYUP)});
     warteVerarbeitet();
 }
 
@@ -456,16 +460,43 @@ bool Bediener::schliesseMeldung() {
     return true;
 }
 
+// What has the keyboard, for the message of a test that waited in vain: the foreground window, whose it is, the
+// program's focus and whether the program still answers.
+std::string Bediener::vordergrund() {
+    HWND vorn = GetForegroundWindow();
+    if (!vorn) return "no foreground window";
+    DWORD prozess = 0;
+    GetWindowThreadProcessId(vorn, &prozess);
+    GUITHREADINFO info{};
+    info.cbSize = sizeof info;
+    GetGUIThreadInfo(threadId_, &info);
+    std::string s = "the foreground window is a " + klasse(vorn) +
+                    (prozess == prozessId_ ? " of the program" : " of another process");
+    s += info.hwndFocus ? ", the focus on a " + klasse(info.hwndFocus) : ", no focus";
+    DWORD_PTR antwort = 0;
+    s += SendMessageTimeoutW(fenster_, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 2000, &antwort) ? ", the program answers"
+                                                                                        : ", the program hangs";
+    return s;
+}
+
 // Returns once the program has taken every input sent so far: a key no control uses (F24) goes after them, and the
 // key state the two threads share says when the program has taken it. False when the program ended meanwhile.
+// Wine sets its key state anew from the X server's whenever the X focus moves (a message box opening or closing), and
+// X has never seen F24 go down: a down the program took may so read as up. The key is then sent again after a
+// second; a repeated F24 does nothing either.
 bool Bediener::warteVerarbeitet() {
     // The key goes down, then up; each once the program has taken the step before.
     const auto genommen = [this](bool unten) {
-        tasten({taste(VK_F24, 0, unten ? 0 : KEYEVENTF_KEYUP)});
         const auto ende = std::chrono::steady_clock::now() + std::chrono::milliseconds(eingabeZeit);
+        auto senden = std::chrono::steady_clock::now();
         while (((GetKeyState(VK_F24) & 0x8000) != 0) != unten) {
+            const auto jetzt = std::chrono::steady_clock::now();
+            if (jetzt > ende) scheitere("the program took no input within 20 s; " + vordergrund());
+            if (jetzt >= senden) {
+                sendeEin({taste(VK_F24, 0, unten ? 0 : KEYEVENTF_KEYUP)});
+                senden = jetzt + std::chrono::seconds(1);
+            }
             if (WaitForSingleObject(prozess_, 2) == WAIT_OBJECT_0) return false;
-            if (std::chrono::steady_clock::now() > ende) scheitere("the program took no input within 20 s");
         }
         return true;
     };
