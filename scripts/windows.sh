@@ -39,9 +39,7 @@ zeige installer "$ordner"/packaging/windows/*.msi
 shopt -u nullglob
 
 if [ "${1:-}" = test ]; then
-  # Tests labelled ungeklaert fail for a reason not yet found and stay out (README, Windows). Wine loses a click on a
-  # window just shown now and then while the machine is busy: a failed test runs once more.
-  pruefe=(ctest --test-dir "$ordner" -j2 --output-on-failure --no-tests=error -LE ungeklaert --repeat until-pass:2)
+  pruefe=(ctest --test-dir "$ordner" -j2 --output-on-failure --no-tests=error)
   if [ -n "${DISPLAY:-}" ]; then
     "${pruefe[@]}"
   else
