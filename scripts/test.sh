@@ -3,8 +3,9 @@
 # SPDX-License-Identifier: MIT
 # Installs what is missing, builds, and runs every test: once with warnings as errors, then clang-tidy, once
 # more under AddressSanitizer and UndefinedBehaviorSanitizer (the Qt program, its tests and the print path
-# included); then builds and checks the release package, cross-builds the Windows program and runs its tests under
-# Wine, and runs the fuzzers briefly. At its end it prints how long each phase took.
+# included); clang-tidy and the Windows cross build beside the screen-reader tests; the Windows tests under Wine with
+# the release package's build and checks and a short run of the fuzzers beside them. At its end it prints how long
+# each phase took.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -73,35 +74,44 @@ phase "debug tests" pruefe build -j "$jobs" -LE 'gruendlich|bildschirmleser'
 phase "sanitizer build" baue build-asan -DORVA_SANITIZE=ON
 phase "sanitizer tests" pruefe build-asan -j "$jobs" -LE 'stile|paket|bildschirmleser'
 
+# zugleich FRONT BESIDE LOG...: the function FRONT in the foreground and the function BESIDE beside it at the lowest
+# priority, so that BESIDE takes only the time FRONT leaves; the LOGs that BESIDE writes are shown once both are done.
+# Either failing fails the phase.
+zugleich() {
+  local vorn=$1 neben=$2 status=0 neben_status=0 log
+  shift 2
+  rm -f "$@" build/nebenher.zeit
+  nice -n 19 bash -c "$(declare -f "$neben"); $neben; s=\$?; echo \$SECONDS >build/nebenher.zeit; exit \$s" &
+  local pid=$! beginn=$SECONDS
+  "$vorn" || status=$?
+  echo "$vorn: done after $((SECONDS - beginn)) s"
+  wait "$pid" || neben_status=$?
+  echo "$neben (beside): done after $(cat build/nebenher.zeit 2>/dev/null || echo '?') s"
+  for log in "$@"; do
+    [ -f "$log" ] && { echo "--- $log"; cat "$log"; }
+  done
+  [ "$neben_status" -eq 0 ] || status=1
+  return "$status"
+}
+
 # The screen-reader tests run one after the other (one Orca a user) and wait on speech most of their time: clang-tidy
-# over every source, and then the Windows cross build, run beside them at the lowest priority, so they take only the
-# time the screen readers leave. Any finding or failure fails the run.
-beiseite() {
+# over every source, and then the Windows cross build, run beside them.
+bildschirmleser() { pruefe build-asan -j 1 -L bildschirmleser; }
+tidy_und_windows_bau() {
   ./scripts/tidy.sh >build/clang-tidy.log 2>&1 || return 1
   ./scripts/windows.sh >build/windows-build.log 2>&1 || return 2
 }
-bildschirmleser_tidy_windows() {
-  local status=0 beiseite_status=0 beginn=$SECONDS
-  nice -n 19 bash -c "$(declare -f beiseite); beiseite" &
-  local neben=$!
-  pruefe build-asan -j 1 -L bildschirmleser || status=$?
-  echo "screen-reader tests done after $((SECONDS - beginn)) s; clang-tidy:"
-  wait "$neben" || beiseite_status=$?
-  cat build/clang-tidy.log
-  echo "windows build (done after $((SECONDS - beginn)) s):"
-  [ -f build/windows-build.log ] && cat build/windows-build.log
-  [ "$beiseite_status" -eq 0 ] || status=1
-  return "$status"
-}
-rm -f build/windows-build.log
-phase "screen readers; clang-tidy, windows build beside" bildschirmleser_tidy_windows
-
-# The .deb of the release build: lintian, hardening-check, license, manual page, icons and metadata.
-phase "package" ./scripts/paket.sh
+phase "screen readers; clang-tidy, windows build beside" \
+  zugleich bildschirmleser tidy_und_windows_bau build/clang-tidy.log build/windows-build.log
 
 # The Windows program's tests under Wine in one prefix (on a display of their own when there is none), the logic, the
 # window model and the driver as Windows programs among them; the build beside the screen readers made what they run.
-phase "windows tests" ./scripts/windows.sh test
-
-# Each fuzz target for a short, bounded time; ./scripts/fuzz.sh SECONDS runs them longer.
-phase "fuzzers" ./scripts/fuzz.sh 25
+# Their windows take turns and wait on Wine most of the time: the .deb of the release build (two builds compared,
+# lintian, hardening-check, license, manual page, icons and metadata) and then the fuzzers, each target for a short,
+# bounded time (./scripts/fuzz.sh SECONDS runs them longer), run beside them.
+windows_tests() { ./scripts/windows.sh test; }
+paket_und_fuzzer() {
+  ./scripts/paket.sh >build/paket.log 2>&1 || return 1
+  ./scripts/fuzz.sh 25 >build/fuzz.log 2>&1 || return 2
+}
+phase "windows tests; package, fuzzers beside" zugleich windows_tests paket_und_fuzzer build/paket.log build/fuzz.log

@@ -59,13 +59,18 @@ schreibe_mit() {
   tail -c +$((gelesen + 1)) "$gesprochen" | head -c $((groesse - gelesen)) | sed 's/^ *//; s/ *$//' >>"$mitschrift"
   gelesen=$groesse
 }
+# How many lines Orca is to say for each key, in order, as the expected transcript has them: a key waits for its own
+# lines and then only for a short quiet, not a second each.
+mapfile -t zeilen_je_taste < <(awk '/^> / { if (n++) print z; z = 0; next } n { z++ } END { if (n) print z }' "$erwartet")
+tasten_bisher=0
 # taste KEY...: each key as a person presses it, and what Orca says of it into the transcript.
 taste() {
   local k
   for k in "$@"; do
     echo "> $k" >>"$mitschrift"
     xdotool key "$k"
-    warte_auf_stille "$gesprochen" "$gelesen"
+    warte_auf_zeilen "$gesprochen" "$gelesen" "${zeilen_je_taste[tasten_bisher]:-0}"
+    tasten_bisher=$((tasten_bisher + 1))
     schreibe_mit
   done
 }

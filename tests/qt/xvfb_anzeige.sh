@@ -329,6 +329,32 @@ warte_auf_stille() {
   done
 }
 
+# warte_auf_zeilen FILE SIZE COUNT: waits until FILE (what Orca said) has COUNT lines more than it had at SIZE bytes
+# (at most 15 s: a line may never come), then until it has not grown for 0.3 s; with COUNT 0, for 0.5 s of quiet. A
+# line said too late for one key is heard as the next key's and fails a transcript all the same.
+warte_auf_zeilen() {
+  local datei=$1 groesse=$2 anzahl=$3 ende jetzt_groesse seit ruhe=300000
+  ende=$(($(jetzt) + 15000000))
+  if [ "$anzahl" -gt 0 ]; then
+    while [ "$(tail -c +$((groesse + 1)) "$datei" | wc -l)" -lt "$anzahl" ]; do
+      [ "$(jetzt)" -lt "$ende" ] || return 0
+      pause 0.05
+    done
+  else
+    ruhe=500000
+  fi
+  jetzt_groesse=$(stat -c %s "$datei")
+  seit=$(jetzt)
+  while [ $(($(jetzt) - seit)) -lt "$ruhe" ]; do
+    pause 0.05
+    groesse=$(stat -c %s "$datei")
+    if [ "$groesse" -ne "$jetzt_groesse" ]; then
+      jetzt_groesse=$groesse
+      seit=$(jetzt)
+    fi
+  done
+}
+
 # zwischenablage TEXT | zwischenablage --datei FILE: TEXT (or FILE's content) on the display's clipboard, as another
 # program puts it there, for Shift+Insert; its owner (added to pids) stays until the test ends. Fails when it does
 # not come.

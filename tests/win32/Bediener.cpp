@@ -426,8 +426,10 @@ void Bediener::antworte() {
     while (schliesseMeldung()) meldung = true;
     // What the handler does after its box: it has done it once the program takes the next input, unless it ended.
     if ((!meldung || warteVerarbeitet()) && WaitForSingleObject(prozess_, 0) != WAIT_OBJECT_0) {
-        frage(fenster_, WM_NULL);
-        return;
+        DWORD_PTR antwort = 0;
+        if (SendMessageTimeoutW(fenster_, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, antwortZeit, &antwort)) return;
+        // A window that is gone belongs to a program that is ending (after the box of "Beenden", say).
+        if (IsWindow(fenster_)) scheitere("the window gave no answer within 5 s; " + vordergrund());
     }
     if (WaitForSingleObject(prozess_, antwortZeit) != WAIT_OBJECT_0) scheitere("the program did not end");
     std::cout << "end\n";
