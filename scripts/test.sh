@@ -68,7 +68,10 @@ pruefe() { (cd "$1" && ctest --output-on-failure --no-tests=error "${@:2}"); }
 # walks and sweeps, the screen readers, printing); the plain build runs the same but for the long walks and sweeps and
 # the screen readers, which a plain build cannot show a fault in that the sanitizers would miss. The pixels of the
 # styles and themes, and the package, depend on no sanitizer: they run in the plain build alone.
-phase "debug build" baue build
+# The plain build compiles the sources of each target in batches (a unity build), which reads the Qt and standard
+# headers once a batch instead of once a file; the sanitizer build compiles each source on its own and so still
+# finds a source that misses an include of its own.
+phase "debug build" baue build -DCMAKE_UNITY_BUILD=ON
 phase "debug tests" pruefe build -j "$jobs" -LE 'gruendlich|bildschirmleser'
 
 phase "sanitizer build" baue build-asan -DORVA_SANITIZE=ON

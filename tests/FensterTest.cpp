@@ -105,11 +105,12 @@ TEST_F(Fenster, NachDemEndeGeschiehtNichtsMehr) {
     EXPECT_EQ(aus.str(), "msgbox \"Update unter https://orva.invalid/\" \"feedback an orva@users.invalid\"\nend\n");
 }
 
-}  // namespace
 TEST_F(Fenster, VersionsNummerBehaeltIhrenTextImFormular) {
     form.Laden();
     EXPECT_EQ(form.Versionstext, "1.6.7");
     EXPECT_EQ(form.Fenster.Caption(), "ORVA V" + form.Versionstext);
 }
+
+}  // namespace
 
 }  // namespace orva
