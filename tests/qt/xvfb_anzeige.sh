@@ -311,16 +311,21 @@ pause() { read -rt "$1" -u "$nie_fd" || true; }
 # warte_auf_stille FILE SIZE: waits until FILE (what Orca said) has grown past SIZE bytes (at most 10 s: a key may
 # say nothing) and then not at all for a second.
 warte_auf_stille() {
-  local datei=$1 groesse=$2 neu seit ende
+  local datei=$1 groesse=$2 neu ende
   ende=$(($(jetzt) + 10000000))
   while neu=$(stat -c %s "$datei") && [ "$neu" -eq "$groesse" ]; do
     [ "$(jetzt)" -lt "$ende" ] || return 0
     pause 0.05
   done
-  groesse=$neu
+  still_fuer "$datei" "$neu" 1000000
+}
+
+# still_fuer FILE SIZE MICROSECONDS: waits until FILE, of SIZE bytes now, has not grown for that long.
+still_fuer() {
+  local datei=$1 groesse=$2 dauer=$3 neu seit
   seit=$(jetzt)
-  while [ $(($(jetzt) - seit)) -lt 1000000 ]; do
-    pause 0.1
+  while [ $(($(jetzt) - seit)) -lt "$dauer" ]; do
+    pause 0.05
     neu=$(stat -c %s "$datei")
     if [ "$neu" -ne "$groesse" ]; then
       groesse=$neu
@@ -333,7 +338,7 @@ warte_auf_stille() {
 # (at most 15 s: a line may never come), then until it has not grown for 0.3 s; with COUNT 0, for 0.5 s of quiet. A
 # line said too late for one key is heard as the next key's and fails a transcript all the same.
 warte_auf_zeilen() {
-  local datei=$1 groesse=$2 anzahl=$3 ende jetzt_groesse seit ruhe=300000
+  local datei=$1 groesse=$2 anzahl=$3 ende ruhe=300000
   ende=$(($(jetzt) + 15000000))
   if [ "$anzahl" -gt 0 ]; then
     while [ "$(tail -c +$((groesse + 1)) "$datei" | wc -l)" -lt "$anzahl" ]; do
@@ -343,16 +348,7 @@ warte_auf_zeilen() {
   else
     ruhe=500000
   fi
-  jetzt_groesse=$(stat -c %s "$datei")
-  seit=$(jetzt)
-  while [ $(($(jetzt) - seit)) -lt "$ruhe" ]; do
-    pause 0.05
-    groesse=$(stat -c %s "$datei")
-    if [ "$groesse" -ne "$jetzt_groesse" ]; then
-      jetzt_groesse=$groesse
-      seit=$(jetzt)
-    fi
-  done
+  still_fuer "$datei" "$(stat -c %s "$datei")" "$ruhe"
 }
 
 # zwischenablage TEXT | zwischenablage --datei FILE: TEXT (or FILE's content) on the display's clipboard, as another
