@@ -68,13 +68,14 @@ pruefe() { (cd "$1" && ctest --output-on-failure --no-tests=error "${@:2}"); }
 # walks and sweeps, the screen readers, printing); the plain build runs the same but for the long walks and sweeps and
 # the screen readers, which a plain build cannot show a fault in that the sanitizers would miss. The pixels of the
 # styles and themes, and the package, depend on no sanitizer: they run in the plain build alone.
-# The plain build compiles the sources of each target in batches (a unity build), which reads the Qt and standard
-# headers once a batch instead of once a file; the sanitizer build compiles each source on its own and so still
-# finds a source that misses an include of its own.
+# Both builds compile the sources of each target in batches (a unity build), which reads the Qt and standard headers
+# once a batch instead of once a file. A source that misses an include of its own still fails where each is compiled
+# alone: the release build of the package (src/, tools/), the Windows build (the logic, the model, the Win32 binding,
+# orva-script and their tests) and the fuzzers' build.
 phase "debug build" baue build -DCMAKE_UNITY_BUILD=ON
 phase "debug tests" pruefe build -j "$jobs" -LE 'gruendlich|bildschirmleser'
 
-phase "sanitizer build" baue build-asan -DORVA_SANITIZE=ON
+phase "sanitizer build" baue build-asan -DORVA_SANITIZE=ON -DCMAKE_UNITY_BUILD=ON
 phase "sanitizer tests" pruefe build-asan -j "$jobs" -LE 'stile|paket|bildschirmleser'
 
 # zugleich FRONT BESIDE LOG...: the function FRONT in the foreground and the function BESIDE beside it at the lowest
@@ -98,11 +99,16 @@ zugleich() {
 }
 
 # The screen-reader tests run one after the other (one Orca a user) and wait on speech most of their time: clang-tidy
-# over every source, and then the Windows cross build, run beside them.
+# over every source and the Windows cross build run beside them, and beside each other, as clang-tidy's largest
+# units leave a core free towards its end.
 bildschirmleser() { pruefe build-asan -j 1 -L bildschirmleser; }
 tidy_und_windows_bau() {
-  ./scripts/tidy.sh >build/clang-tidy.log 2>&1 || return 1
-  ./scripts/windows.sh >build/windows-build.log 2>&1 || return 2
+  local status=0
+  ./scripts/windows.sh >build/windows-build.log 2>&1 &
+  local windows=$!
+  ./scripts/tidy.sh >build/clang-tidy.log 2>&1 || status=1
+  wait "$windows" || status=2
+  return "$status"
 }
 phase "screen readers; clang-tidy, windows build beside" \
   zugleich bildschirmleser tidy_und_windows_bau build/clang-tidy.log build/windows-build.log

@@ -378,6 +378,12 @@ void Bediener::zufall(unsigned saat, int schritte) {
         antworte();
         if (beendet_) scheitere("the program ended in step " + std::to_string(i) + " of the walk");
     }
+    // A list the walk left open takes the next click only to close itself, as it does for a user: Escape closes it.
+    for (const auto& [name, ort] : orte_)
+        if (ort.art == "ComboBox" && frage(steuerelement(name), CB_GETDROPPEDSTATE) != 0) {
+            druecke(VK_ESCAPE);
+            antworte();
+        }
     std::cout << "zufall schritte = " << schritte << '\n';
 }
 
