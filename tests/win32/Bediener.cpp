@@ -161,6 +161,7 @@ private:
     bool schliesseMeldung();
     bool warteVerarbeitet();
     std::string vordergrund();
+    bool antwortet(UINT ms);
 
     std::map<std::string, Ort> orte_;
     int formBreite_ = 0, formHoehe_ = 0;
@@ -432,8 +433,7 @@ void Bediener::antworte() {
     while (schliesseMeldung()) meldung = true;
     // What the handler does after its box: it has done it once the program takes the next input, unless it ended.
     if ((!meldung || warteVerarbeitet()) && WaitForSingleObject(prozess_, 0) != WAIT_OBJECT_0) {
-        DWORD_PTR antwort = 0;
-        if (SendMessageTimeoutW(fenster_, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, antwortZeit, &antwort)) return;
+        if (antwortet(antwortZeit)) return;
         // A window that is gone belongs to a program that is ending (after the box of "Beenden", say).
         if (IsWindow(fenster_)) scheitere("the window gave no answer within 5 s; " + vordergrund());
     }
@@ -481,10 +481,13 @@ std::string Bediener::vordergrund() {
     std::string s = "the foreground window is a " + klasse(vorn) +
                     (prozess == prozessId_ ? " of the program" : " of another process");
     s += info.hwndFocus ? ", the focus on a " + klasse(info.hwndFocus) : ", no focus";
+    return s + (antwortet(2000) ? ", the program answers" : ", the program hangs");
+}
+
+// Whether the window answers a message within MS milliseconds.
+bool Bediener::antwortet(UINT ms) {
     DWORD_PTR antwort = 0;
-    s += SendMessageTimeoutW(fenster_, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 2000, &antwort) ? ", the program answers"
-                                                                                        : ", the program hangs";
-    return s;
+    return SendMessageTimeoutW(fenster_, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, ms, &antwort) != 0;
 }
 
 // Returns once the program has taken every input sent so far: a key no control uses (F24) goes after them, and the
