@@ -57,26 +57,32 @@ hygiene() {
 phase "licences and linters" hygiene
 
 jobs=$(nproc)
-# baue FOLDER OPTION...: a Debug build with warnings as errors; pruefe FOLDER CTEST-OPTION...: its tests.
+# baue FOLDER [CMAKE-OPTION...] [--target TARGET]: a Debug build with warnings as errors, of everything or of TARGET.
 baue() {
-  cmake -S . -B "$1" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DORVA_WERROR=ON "${@:2}"
-  cmake --build "$1" -j "$jobs"
+  local ordner=$1 optionen=() ziel=()
+  shift
+  while [ $# -gt 0 ]; do
+    if [ "$1" = --target ]; then ziel=(--target "$2"); shift 2; else optionen+=("$1"); shift; fi
+  done
+  cmake -S . -B "$ordner" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DORVA_WERROR=ON "${optionen[@]}"
+  cmake --build "$ordner" -j "$jobs" "${ziel[@]}"
 }
+# pruefe FOLDER CTEST-OPTION...: the tests of a build.
 pruefe() { (cd "$1" && ctest --output-on-failure --no-tests=error "${@:2}"); }
-# Each test runs in the build where it shows most, and in both where each build can show something of its own.
-# The sanitizer build runs everything that drives the program's code (the logic, the model, the windows, the long
-# walks and sweeps, the screen readers, printing); the plain build runs the same but for the long walks and sweeps and
-# the screen readers, which a plain build cannot show a fault in that the sanitizers would miss. The pixels of the
-# styles and themes, and the package, depend on no sanitizer: they run in the plain build alone.
+# Each test runs in one build, where it can show a fault. The sanitizer build builds everything with warnings as
+# errors and runs every test that drives the program's code: the logic, the model and the scenarios, the windows,
+# the long walks and sweeps, the screen readers, printing, and the package's installation. The plain build runs what
+# no sanitizer changes and what costs most under one: the pixels of the styles and themes, with only their programs
+# built.
 # Both builds compile the sources of each target in batches (a unity build), which reads the Qt and standard headers
 # once a batch instead of once a file. A source that misses an include of its own still fails where each is compiled
 # alone: the release build of the package (src/, tools/), the Windows build (the logic, the model, the Win32 binding,
 # orva-script and their tests) and the fuzzers' build.
-phase "debug build" baue build -DCMAKE_UNITY_BUILD=ON
-phase "debug tests" pruefe build -j "$jobs" -LE 'gruendlich|bildschirmleser'
+phase "plain build (the styles' programs)" baue build -DCMAKE_UNITY_BUILD=ON --target orva_stilprogramme
+phase "plain tests (styles)" pruefe build -j "$jobs" -L stile
 
 phase "sanitizer build" baue build-asan -DORVA_SANITIZE=ON -DCMAKE_UNITY_BUILD=ON
-phase "sanitizer tests" pruefe build-asan -j "$jobs" -LE 'stile|paket|bildschirmleser'
+phase "sanitizer tests" pruefe build-asan -j "$jobs" -LE 'stile|bildschirmleser'
 
 # zugleich FRONT BESIDE LOG...: the function FRONT in the foreground and the function BESIDE beside it at the lowest
 # priority, so that BESIDE takes only the time FRONT leaves; the LOGs that BESIDE writes are shown once both are done.

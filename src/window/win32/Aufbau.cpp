@@ -19,8 +19,6 @@ namespace win32 {
 
 namespace {
 
-const wchar_t* w(const std::u16string& text) { return reinterpret_cast<const wchar_t*>(text.c_str()); }
-
 // Pixels of the system's look at 96 dpi, scaled to the window's.
 int px(const Bindung& bindung, int pixel) { return MulDiv(pixel, bindung.dpi(), Grunddpi); }
 
@@ -56,7 +54,7 @@ HWND erzeuge(Bindung& bindung, Steuerelement& element, DWORD gruppe, int id) {
     if (element.Visible()) stil |= WS_VISIBLE;
     if (!element.Enabled()) stil |= WS_DISABLED;
     const DWORD exStil = element.typ() == Typ::Textfeld ? WS_EX_CLIENTEDGE : 0;
-    HWND hwnd = CreateWindowExW(exStil, klasse.name, w(anfangstext(element)), stil, 0, 0, 0, 0, bindung.fenster(),
+    HWND hwnd = CreateWindowExW(exStil, klasse.name, breit(anfangstext(element)), stil, 0, 0, 0, 0, bindung.fenster(),
                                 reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), bindung.instanz(), nullptr);
     bindung.ordneZu(element, hwnd);
     return hwnd;
@@ -229,7 +227,7 @@ void zeigeTip(Bindung& bindung, const Steuerelement& element) {
             geschnitten ? tipMitText(element.ToolTipText(), element.Caption()) : element.ToolTipText();
         if (tip.empty() || !teil) continue;
         std::u16string text = zuUtf16(tip);
-        tool.lpszText = const_cast<wchar_t*>(w(text));
+        tool.lpszText = const_cast<wchar_t*>(breit(text));
         if (rahmen) tool.rect = rechteck(bindung, element);
         SendMessageW(bindung.tips, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
     }

@@ -104,7 +104,7 @@ void zeigeTextfeld(Bindung& bindung, const Steuerelement& element) {
     HWND feld = bindung.hwnd(element);
     const Bindung::Zeigen zeigen(bindung);
     const std::u16string text = zuUtf16(element.Text());
-    if (feldtext(feld) != text) SetWindowTextW(feld, reinterpret_cast<const wchar_t*>(text.c_str()));
+    if (feldtext(feld) != text) SetWindowTextW(feld, breit(text));
     const int caret = zeichenZuEinheit(text, element.SelStart());
     SendMessageW(feld, EM_SETSEL, static_cast<WPARAM>(caret), caret);
     SendMessageW(feld, EM_SCROLLCARET, 0, 0);

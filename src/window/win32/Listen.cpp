@@ -11,8 +11,6 @@ namespace win32 {
 
 namespace {
 
-const wchar_t* w(const std::u16string& text) { return reinterpret_cast<const wchar_t*>(text.c_str()); }
-
 std::u16string textVon(HWND hwnd) {
     std::u16string text(static_cast<std::size_t>(GetWindowTextLengthW(hwnd)) + 1, u'\0');
     text.resize(static_cast<std::size_t>(
@@ -24,7 +22,7 @@ void setzeFeldtext(Bindung& bindung, HWND liste, const std::string& text) {
     const std::u16string neu = zuUtf16(text);
     if (textVon(liste) == neu) return;
     const Bindung::Zeigen zeigen(bindung);
-    SetWindowTextW(liste, w(neu));
+    SetWindowTextW(liste, breit(neu));
 }
 
 void zeigeListIndex(Bindung& bindung, const Steuerelement& element, HWND liste) {
@@ -49,11 +47,11 @@ void zeigeEintraege(Bindung& bindung, const Steuerelement& element, HWND liste) 
     const auto da = static_cast<int>(SendMessageW(liste, CB_GETCOUNT, 0, 0));
     // Entries arrive one AddItem at a time; anything else is a new list.
     if (n == da + 1) {
-        SendMessageW(liste, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(w(zuUtf16(element.List(n - 1)))));
+        SendMessageW(liste, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(breit(zuUtf16(element.List(n - 1)))));
     } else {
         SendMessageW(liste, CB_RESETCONTENT, 0, 0);
         for (const std::string& eintrag : element.Eintraege())
-            SendMessageW(liste, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(w(zuUtf16(eintrag))));
+            SendMessageW(liste, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(breit(zuUtf16(eintrag))));
     }
     zeigeListIndex(bindung, element, liste);
 }

@@ -18,5 +18,8 @@ std::string zuUtf8(std::u16string_view utf16);
 int zeichenZuEinheit(std::u16string_view text, int zeichen);
 int einheitZuZeichen(std::u16string_view text, int einheit);
 
+// Windows' wide characters are its UTF-16 units: a text as the W functions take it.
+inline const wchar_t* breit(const std::u16string& text) { return reinterpret_cast<const wchar_t*>(text.c_str()); }
+
 }  // namespace win32
 }  // namespace orva

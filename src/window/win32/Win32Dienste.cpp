@@ -14,8 +14,6 @@ namespace {
 
 bool beschaeftigt = false;
 
-const wchar_t* w(const std::u16string& text) { return reinterpret_cast<const wchar_t*>(text.c_str()); }
-
 // A text the system writes into a buffer it first says the size of; empty where it fails.
 template <typename Schreibe>
 std::string systemtext(Schreibe schreibe) {
@@ -32,7 +30,7 @@ void Win32Meldungen::MsgBox(std::string_view prompt, std::string_view titel) {
     const std::u16string text = zuUtf16(prompt);
     const std::u16string ueberschrift = zuUtf16(titel.empty() ? Anwendungstitel : titel);
     HWND fenster = fenster_ && IsWindow(fenster_) ? fenster_ : nullptr;
-    MessageBoxW(fenster, w(text), w(ueberschrift), MB_OK | (fenster ? MB_APPLMODAL : MB_TASKMODAL));
+    MessageBoxW(fenster, breit(text), breit(ueberschrift), MB_OK | (fenster ? MB_APPLMODAL : MB_TASKMODAL));
 }
 
 void Win32Programmende::Beenden() { PostQuitMessage(0); }

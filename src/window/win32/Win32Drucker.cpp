@@ -15,13 +15,11 @@ namespace win32 {
 
 namespace {
 
-const wchar_t* w(const std::u16string& text) { return reinterpret_cast<const wchar_t*>(text.c_str()); }
-
 // The printer's device context, deleted at the end of its scope.
 class Druckerkontext {
 public:
     explicit Druckerkontext(const std::u16string& drucker)
-        : dc_(CreateDCW(L"WINSPOOL", w(drucker), nullptr, nullptr)) {}
+        : dc_(CreateDCW(L"WINSPOOL", breit(drucker), nullptr, nullptr)) {}
     ~Druckerkontext() {
         if (dc_) DeleteDC(dc_);
     }
@@ -48,7 +46,7 @@ bool druckeZeilen(HDC dc, const auto& seite) {
         TEXTMETRICW masse{};
         GetTextMetricsW(dc, &masse);
         const std::u16string text = zuUtf16(zeile.text);
-        gedruckt = TextOutW(dc, 0, oben, w(text), static_cast<int>(text.size())) && gedruckt;
+        gedruckt = TextOutW(dc, 0, oben, breit(text), static_cast<int>(text.size())) && gedruckt;
         oben += masse.tmHeight + masse.tmExternalLeading;
         SelectObject(dc, vorher);
         DeleteObject(font);
@@ -79,7 +77,7 @@ bool Win32Drucker::druckeSeite(const std::vector<Druckzeile>& seite) {
     const std::u16string name = zuUtf16(programm::Produkt);
     DOCINFOW dokument{};
     dokument.cbSize = sizeof(dokument);
-    dokument.lpszDocName = w(name);
+    dokument.lpszDocName = breit(name);
     if (StartDocW(dc, &dokument) <= 0) return false;
     if (StartPage(dc) <= 0 || !druckeZeilen(dc, seite) || EndPage(dc) <= 0) {
         AbortDoc(dc);

@@ -58,7 +58,7 @@ void zeigeWert(Bindung& bindung, const Steuerelement& option) {
 
 void zeigeCaption(Bindung& bindung, const Steuerelement& element) {
     const std::u16string text = zuUtf16(element.Caption());
-    SetWindowTextW(bindung.hwnd(element), reinterpret_cast<const wchar_t*>(text.c_str()));
+    SetWindowTextW(bindung.hwnd(element), breit(text));
     if (element.typ() == Typ::Fenster) return;
     passeEin(bindung, element);
     if (bindung.form().ZeigtErgebnis(element)) bindung.ergebnisGeschrieben();

@@ -36,7 +36,7 @@ void meldeUia(HWND hwnd, const std::u16string& text) {
     if (!provider || !melde) return;
     IUnknown* element = nullptr;
     if (FAILED(provider(hwnd, &element)) || !element) return;
-    BSTR anzeige = SysAllocString(reinterpret_cast<const wchar_t*>(text.c_str()));
+    BSTR anzeige = SysAllocString(breit(text));
     BSTR art = SysAllocString(L"ORVA.Ergebnis");
     melde(element, ActionCompleted, ImportantMostRecent, anzeige, art);
     SysFreeString(anzeige);
