@@ -74,14 +74,15 @@ pruefe() { (cd "$1" && ctest --output-on-failure --no-tests=error "${@:2}"); }
 # the long walks and sweeps, the screen readers, printing, and the package's installation. The plain build runs what
 # no sanitizer changes and what costs most under one: the pixels of the styles and themes, with only their programs
 # built.
-# Both builds compile the sources of each target in batches (a unity build), which reads the Qt and standard headers
-# once a batch instead of once a file. A source that misses an include of its own still fails where each is compiled
+# Both builds compile each target's sources as one unit (a unity build), which reads the Qt and standard headers once
+# a target instead of once a file. A source that misses an include of its own still fails where each is compiled
 # alone: the release build of the package (src/, tools/), the Windows build (the logic, the model, the Win32 binding,
 # orva-script and their tests) and the fuzzers' build.
-phase "plain build (the styles' programs)" baue build -DCMAKE_UNITY_BUILD=ON --target orva_stilprogramme
+einheit=(-DCMAKE_UNITY_BUILD=ON -DCMAKE_UNITY_BUILD_BATCH_SIZE=0)
+phase "plain build (the styles' programs)" baue build "${einheit[@]}" --target orva_stilprogramme
 phase "plain tests (styles)" pruefe build -j "$jobs" -L stile
 
-phase "sanitizer build" baue build-asan -DORVA_SANITIZE=ON -DCMAKE_UNITY_BUILD=ON
+phase "sanitizer build" baue build-asan -DORVA_SANITIZE=ON "${einheit[@]}"
 phase "sanitizer tests" pruefe build-asan -j "$jobs" -LE 'stile|bildschirmleser'
 
 # zugleich FRONT BESIDE LOG...: the function FRONT in the foreground and the function BESIDE beside it at the lowest
