@@ -11,6 +11,8 @@
 
 namespace {
 
+constexpr int ErsteOption = 100;
+
 HFONT schrift(const wchar_t* name, int zehntelPunkt, bool fett) {
     HDC dc = GetDC(nullptr);
     const int hoehe = -MulDiv(zehntelPunkt, GetDeviceCaps(dc, LOGPIXELSY), 720);
@@ -36,7 +38,9 @@ void baue(HWND w) {
     HFONT gross = schrift(L"MS Sans Serif", 138, true), arial = schrift(L"Arial", 78, false);
     element(w, L"BUTTON", L"Kategorie", BS_GROUPBOX, {0, 0, 161, 417}, klein);
     for (int i = 0; i < 15; ++i)
-        element(w, L"BUTTON", L"Kategorie [k]", BS_RADIOBUTTON | WS_TABSTOP, {8, 16 + 16 * i, 145, 13}, klein);
+        SetWindowLongPtrW(
+            element(w, L"BUTTON", L"Kategorie [k]", BS_RADIOBUTTON | WS_TABSTOP, {8, 16 + 16 * i, 145, 13}, klein),
+            GWLP_ID, ErsteOption + i);
     element(w, L"STATIC", L"\u00a9 ORVA 2026", 0, {8, 330, 140, 40}, arial);
     const int eintraege[3] = {18, 18, 7};
     for (int i = 0; i < 3; ++i) {
@@ -77,7 +81,11 @@ int WINAPI wWinMain(HINSTANCE instanz, HINSTANCE, PWSTR, int zeigen) {
     HWND w = CreateWindowExW(0, L"Schlicht", L"Schlicht", WS_OVERLAPPEDWINDOW, CW_USEDEFAULT, CW_USEDEFAULT, 576, 464,
                              nullptr, nullptr, instanz, nullptr);
     baue(w);
+    // Shown as a Win32 program starts by the book, and as ORVA starts: painted at once, the focus on its first
+    // control.
     ShowWindow(w, zeigen);
+    UpdateWindow(w);
+    SetFocus(GetDlgItem(w, ErsteOption));
     MSG m;
     while (GetMessageW(&m, nullptr, 0, 0) > 0) {
         TranslateMessage(&m);
