@@ -46,5 +46,12 @@ void Bindung::sageErgebnis(const std::string& ansage) {
     if (ansage_) ansage_(ansage);
 }
 
+std::u16string textVon(HWND hwnd) {
+    std::u16string text(static_cast<std::size_t>(GetWindowTextLengthW(hwnd)) + 1, u'\0');
+    text.resize(static_cast<std::size_t>(
+        GetWindowTextW(hwnd, reinterpret_cast<wchar_t*>(text.data()), static_cast<int>(text.size()))));
+    return text;
+}
+
 }  // namespace win32
 }  // namespace orva

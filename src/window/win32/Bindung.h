@@ -104,5 +104,8 @@ private:
     std::unordered_map<COLORREF, HBRUSH> pinsel_;
 };
 
+// The text a window (a field, a list's field) holds.
+std::u16string textVon(HWND hwnd);
+
 }  // namespace win32
 }  // namespace orva

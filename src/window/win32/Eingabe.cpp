@@ -14,13 +14,6 @@ namespace win32 {
 
 namespace {
 
-std::u16string feldtext(HWND feld) {
-    std::u16string text(static_cast<std::size_t>(GetWindowTextLengthW(feld)) + 1, u'\0');
-    text.resize(static_cast<std::size_t>(
-        GetWindowTextW(feld, reinterpret_cast<wchar_t*>(text.data()), static_cast<int>(text.size()))));
-    return text;
-}
-
 // The characters one WM_CHAR gives: a character beyond U+FFFF comes as two halves, the first kept for the second.
 std::vector<int> zeichenVon(Bindung& bindung, WPARAM code) {
     const auto einheit = static_cast<wchar_t>(code);
@@ -42,7 +35,7 @@ void gibEin(Bindung& bindung, Steuerelement& element, const std::vector<int>& co
     DWORD von = 0;
     DWORD bis = 0;
     SendMessageW(feld, EM_GETSEL, reinterpret_cast<WPARAM>(&von), reinterpret_cast<LPARAM>(&bis));
-    const std::u16string text = feldtext(feld);
+    const std::u16string text = textVon(feld);
     // A typed character replaces the selection, counted in characters.
     int markiert = einheitZuZeichen(text, static_cast<int>(bis)) - einheitZuZeichen(text, static_cast<int>(von));
     bindung.fuehreAus([&codes, &markiert](Form1& form) {
@@ -92,7 +85,7 @@ void richteTextfeldEin(Bindung& bindung, Steuerelement& element) {
 void uebernimmTextfeld(Bindung& bindung, Steuerelement& element) {
     if (bindung.form().Beendet() || bindung.uebernimmt(element) || bindung.zeigt()) return;
     HWND feld = bindung.hwnd(element);
-    const std::u16string text = feldtext(feld);
+    const std::u16string text = textVon(feld);
     DWORD von = 0;
     SendMessageW(feld, EM_GETSEL, reinterpret_cast<WPARAM>(&von), 0);
     const Bindung::Uebernahme uebernahme(bindung, element);
@@ -104,7 +97,7 @@ void zeigeTextfeld(Bindung& bindung, const Steuerelement& element) {
     HWND feld = bindung.hwnd(element);
     const Bindung::Zeigen zeigen(bindung);
     const std::u16string text = zuUtf16(element.Text());
-    if (feldtext(feld) != text) SetWindowTextW(feld, breit(text));
+    if (textVon(feld) != text) SetWindowTextW(feld, breit(text));
     const int caret = zeichenZuEinheit(text, element.SelStart());
     SendMessageW(feld, EM_SETSEL, static_cast<WPARAM>(caret), caret);
     SendMessageW(feld, EM_SCROLLCARET, 0, 0);

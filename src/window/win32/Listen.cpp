@@ -11,13 +11,6 @@ namespace win32 {
 
 namespace {
 
-std::u16string textVon(HWND hwnd) {
-    std::u16string text(static_cast<std::size_t>(GetWindowTextLengthW(hwnd)) + 1, u'\0');
-    text.resize(static_cast<std::size_t>(
-        GetWindowTextW(hwnd, reinterpret_cast<wchar_t*>(text.data()), static_cast<int>(text.size()))));
-    return text;
-}
-
 void setzeFeldtext(Bindung& bindung, HWND liste, const std::string& text) {
     const std::u16string neu = zuUtf16(text);
     if (textVon(liste) == neu) return;
