@@ -10,6 +10,7 @@
 //   ort NAME KIND X Y "CAPTION"   where a control's middle lies, in twips of the client area, and its first caption
 //   form WIDTH HEIGHT "TITLE"     the client area in twips and the window's title; then waits for the window
 //   click NAME | pick NAME INDEX | type "TEXT" | key CODE | paste "TEXT" | show NAME[.PROPERTY] | show focus
+//   press VK [shift]              a key by its virtual-key code (Tab 9, Return 13, Space 32, arrows 37 to 40)
 //   zugang NAME                   the control's name and role as MSAA gives them
 //   zufall SAAT SCHRITTE          a random walk of clicks and keys; the window must answer after each
 //   speicher                      the program's peak working set in kB
@@ -145,7 +146,7 @@ private:
     HWND steuerelement(const std::string& name);
     void klicke(HWND hwnd);
     void tippe(const std::u16string& text);
-    void druecke(WORD vk);
+    void druecke(WORD vk, bool umschalt = false);
     void waehle(const std::string& name, int index);
     void fuegeEin(const std::u16string& text);
     void zeige(const std::string& was);
@@ -197,6 +198,8 @@ void Bediener::handle(const std::string& b, const std::vector<std::string>& w) {
         tippe(utf16(wort(1)));
     } else if (b == "key") {
         zahl(1) == VK_BACK ? druecke(VK_BACK) : tippe(std::u16string(1, static_cast<char16_t>(zahl(1))));
+    } else if (b == "press") {
+        druecke(static_cast<WORD>(zahl(1)), wort(2) == "shift");
     } else if (b == "paste") {
         fuegeEin(utf16(wort(1)));
     } else if (b == "show") {
@@ -273,8 +276,12 @@ void Bediener::tippe(const std::u16string& text) {
     warteVerarbeitet();
 }
 
-void Bediener::druecke(WORD vk) {
-    sendeEin({taste(vk, 0, 0), taste(vk, 0, KEYEVENTF_KEYUP)});
+void Bediener::druecke(WORD vk, bool umschalt) {
+    if (umschalt)
+        sendeEin({taste(VK_SHIFT, 0, 0), taste(vk, 0, 0), taste(vk, 0, KEYEVENTF_KEYUP),
+                  taste(VK_SHIFT, 0, KEYEVENTF_KEYUP)});
+    else
+        sendeEin({taste(vk, 0, 0), taste(vk, 0, KEYEVENTF_KEYUP)});
     warteVerarbeitet();
 }
 

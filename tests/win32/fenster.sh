@@ -51,4 +51,51 @@ echo "MSAA as Wine gives it (the lists' names and every role shown, not checked)
 grep -e accRole -e '^Combo' "$arbeit/zugang.fenster" || true
 grep -v -e accRole -e '^Combo' -e '^msgbox ' -e '^end$' "$arbeit/zugang.fenster" |
   diff -u --label expected --label window "$arbeit/zugang.erwartet" - || fehler=1
+
+# The keyboard alone, as a user without a mouse goes through the window: Tab and Shift+Tab by tab index (the category
+# buttons one stop), the arrows among the buttons select and set the category up, a field reached by Tab is typed
+# over, Down picks the next format, Space and Return press the focused button, Return on "Beenden" ends.
+tasten=(9 9 9 9 9 9 9 9)
+{
+  echo "show focus"
+  printf '%s\n' "press 40" "show focus" "show OptLeistung.Value" "show Combo1.Text"
+  printf '%s\n' "press 38" "show focus" "show OptDruck.Value"
+  printf 'press %s\nshow focus\n' "${tasten[@]}"
+  printf '%s\n' "press 9 shift" "show focus" "press 9 shift" "show focus"
+  printf '%s\n' "press 9 shift" "press 9 shift" "press 9 shift" "show focus" 'type "12,5"' "show Text1"
+  printf '%s\n' "press 9" "press 40" "show Combo3.Text" "press 9" "show focus" "press 32" "show Label7"
+  printf '%s\n' "press 9" "press 9" "show focus" "press 13"
+} >"$arbeit/tastatur.orva"
+cat >"$arbeit/tastatur.erwartet" <<'ENDE'
+focus = OptDruck
+focus = OptLeistung
+OptLeistung.Value = True
+Combo1.Text = "MegaWatt [MW]=[J/s]=[kgm²/s²]=[VA]=[var]"
+focus = OptDruck
+OptDruck.Value = True
+focus = Combo1
+focus = Combo2
+focus = Text1
+focus = Combo3
+focus = Command1
+focus = CommandProtdruck
+focus = Command5
+focus = OptDruck
+focus = Command5
+focus = CommandProtdruck
+focus = Text1
+Text1.Text = "12,5"
+Combo3.Text = "Normal (bis 7 Ziffern x 10^2 Stellen)"
+focus = Command1
+Label7.Caption = "12,5"
+focus = Command5
+msgbox "Update unter https://orva.invalid/" "feedback an orva@users.invalid"
+end
+ENDE
+bediene "$orva" "$bediener" "$arbeit/orte" "$arbeit/tastatur.orva" >"$arbeit/tastatur.fenster" || true
+if diff -u --label expected --label window "$arbeit/tastatur.erwartet" "$arbeit/tastatur.fenster"; then
+  echo "tastatur: the keyboard alone went through every control as expected"
+else
+  fehler=1
+fi
 exit "$fehler"
