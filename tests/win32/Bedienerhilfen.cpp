@@ -137,6 +137,10 @@ std::string lies(HWND hwnd, const std::string& eigenschaft) {
     if (eigenschaft == "Visible") return wahr(IsWindowVisible(hwnd));
     if (eigenschaft == "Enabled") return wahr(IsWindowEnabled(hwnd));
     if (eigenschaft == "SelStart") return std::to_string(LOWORD(frage(hwnd, EM_GETSEL)));
+    if (eigenschaft == "SelLength") {
+        const LRESULT auswahl = frage(hwnd, klasse(hwnd) == "ComboBox" ? CB_GETEDITSEL : EM_GETSEL);
+        return std::to_string(HIWORD(auswahl) - LOWORD(auswahl));
+    }
     scheitere("no property " + eigenschaft);
 }
 

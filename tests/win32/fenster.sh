@@ -54,13 +54,15 @@ grep -v -e accRole -e '^Combo' -e '^msgbox ' -e '^end$' "$arbeit/zugang.fenster"
 
 # The keyboard alone, as a user without a mouse goes through the window: Tab and Shift+Tab by tab index (the category
 # buttons one stop), the arrows among the buttons select and set the category up, a field reached by Tab is typed
-# over, Down picks the next format, Space and Return press the focused button, Return on "Beenden" ends.
+# over, Down picks the next format, Space and Return press the focused button, Return on "Beenden" ends. A list's
+# field the focus has left shows no selection.
 tasten=(9 9 9 9 9 9 9 9)
 {
   echo "show focus"
   printf '%s\n' "press 40" "show focus" "show OptLeistung.Value" "show Combo1.Text"
   printf '%s\n' "press 38" "show focus" "show OptDruck.Value"
   printf 'press %s\nshow focus\n' "${tasten[@]}"
+  printf '%s\n' "show Combo1.SelLength" "show Combo2.SelLength" "show Combo3.SelLength"
   printf '%s\n' "press 9 shift" "show focus" "press 9 shift" "show focus"
   printf '%s\n' "press 9 shift" "press 9 shift" "press 9 shift" "show focus" 'type "12,5"' "show Text1"
   printf '%s\n' "press 9" "press 40" "show Combo3.Text" "press 9" "show focus" "press 32" "show Label7"
@@ -81,6 +83,9 @@ focus = Command1
 focus = CommandProtdruck
 focus = Command5
 focus = OptDruck
+Combo1.SelLength = 0
+Combo2.SelLength = 0
+Combo3.SelLength = 0
 focus = Command5
 focus = CommandProtdruck
 focus = Text1

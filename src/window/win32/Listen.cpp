@@ -94,6 +94,8 @@ void listenbefehl(Bindung& bindung, Steuerelement& element, int code) {
             break;
         case CBN_SELENDOK: gewaehlt(bindung, element, liste); break;
         case CBN_EDITCHANGE: getippt(bindung, element, liste); break;
+        // A list's field the focus left shows no selection, as a field does (Windows' combo box keeps it drawn).
+        case CBN_KILLFOCUS: SendMessageW(liste, CB_SETEDITSEL, 0, MAKELPARAM(-1, 0)); break;
         default: break;
     }
 }
