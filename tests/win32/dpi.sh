@@ -21,6 +21,9 @@ setze_dpi() {
   wineserver -w >/dev/null 2>&1
   # Started before any program, the server stays up as the fixture's did.
   wineserver -p >/dev/null 2>&1
+  # Wine's services start with the first program after the server and keep its output for their life: started here,
+  # they hold none of a later test's, whose pipe CTest would wait on until the prefix ends.
+  wineboot </dev/null >/dev/null 2>&1
 }
 trap 'raeume_auf; setze_dpi 96 || true' EXIT
 
