@@ -54,14 +54,30 @@ bool druckeZeilen(HDC dc, const auto& seite) {
     return gedruckt;
 }
 
+// The spooler's GetDefaultPrinterW, loaded at the first print: the spooler's library and the printer drivers' user
+// interface it brings cost every start time and memory, and most sessions print nothing.
+using StandarddruckerFunktion = BOOL(WINAPI*)(LPWSTR, LPDWORD);
+
+StandarddruckerFunktion standarddruckerFunktion() {
+    static const StandarddruckerFunktion funktion = [] {
+        HMODULE spooler = LoadLibraryExW(L"winspool.drv", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
+        return spooler ? reinterpret_cast<StandarddruckerFunktion>(
+                             reinterpret_cast<void*>(GetProcAddress(spooler, "GetDefaultPrinterW")))
+                       : nullptr;
+    }();
+    return funktion;
+}
+
 }  // namespace
 
 std::u16string standarddrucker() {
+    const StandarddruckerFunktion standard = standarddruckerFunktion();
+    if (!standard) return {};
     DWORD laenge = 0;
-    GetDefaultPrinterW(nullptr, &laenge);
+    standard(nullptr, &laenge);
     if (laenge == 0) return {};
     std::u16string name(laenge, u'\0');
-    if (!GetDefaultPrinterW(reinterpret_cast<wchar_t*>(name.data()), &laenge)) return {};
+    if (!standard(reinterpret_cast<wchar_t*>(name.data()), &laenge)) return {};
     name.resize(laenge > 0 ? laenge - 1 : 0);
     return name;
 }
