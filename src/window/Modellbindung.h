@@ -13,7 +13,8 @@ namespace orva {
 // What every binding of the window does around a user's action, whatever toolkit shows it: the model is told, then
 // the window shows what the action left. An ended program hides its window at once; a result written during the
 // action is said once with its unit when the action is done (its messages answered), also when the same result is
-// shown again.
+// shown again. What a binding puts off during an action (a list filled one entry at a time) it shows when the
+// action is done.
 class Modellbindung {
 public:
     explicit Modellbindung(Form1& modell) : form_(modell) {}
@@ -26,9 +27,17 @@ public:
     // A user's action: `aktion` tells the model, then the window shows what the action left.
     template <typename Aktion>
     void fuehreAus(Aktion&& aktion) {
-        std::forward<Aktion>(aktion)(form_);
+        {
+            const Aktionstiefe tiefe(aktionen_);
+            std::forward<Aktion>(aktion)(form_);
+        }
+        zeigeAufgeschobenes();
         nachAktion();
     }
+    // Whether the model is being told of a user's action: what it changes may wait until the action is done.
+    bool inAktion() const noexcept { return aktionen_ > 0; }
+    // Shows what was put off during the action; also before a message box covers the window in its midst.
+    virtual void zeigeAufgeschobenes() {}
 
     // While it lives, the control's state on the screen is being copied into the model: its echo from the model is
     // not shown back.
@@ -56,6 +65,17 @@ protected:
     virtual void sageErgebnis(const std::string& ansage) = 0;
 
 private:
+    class Aktionstiefe {
+    public:
+        explicit Aktionstiefe(int& tiefe) : tiefe_(tiefe) { ++tiefe_; }
+        ~Aktionstiefe() { --tiefe_; }
+        Aktionstiefe(const Aktionstiefe&) = delete;
+        Aktionstiefe& operator=(const Aktionstiefe&) = delete;
+
+    private:
+        int& tiefe_;
+    };
+
     void nachAktion() {
         if (form_.Beendet()) verbirgFenster();
         if (!std::exchange(ergebnisNeu_, false)) return;
@@ -65,6 +85,7 @@ private:
     Form1& form_;
     const Steuerelement* uebernimmt_ = nullptr;
     bool ergebnisNeu_ = false;
+    int aktionen_ = 0;
 };
 
 }  // namespace orva

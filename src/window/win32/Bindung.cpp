@@ -3,6 +3,8 @@
 
 #include "window/win32/Bindung.h"
 
+#include "window/win32/Listen.h"
+
 namespace orva {
 namespace win32 {
 
@@ -36,6 +38,26 @@ HBRUSH Bindung::pinsel(COLORREF farbe) {
     auto p = pinsel_.find(farbe);
     if (p != pinsel_.end()) return p->second;
     return pinsel_[farbe] = CreateSolidBrush(farbe);
+}
+
+void Bindung::unterlege(HWND hwnd, WNDPROC prozedur) {
+    SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+    vorigeProzeduren_[hwnd] =
+        reinterpret_cast<WNDPROC>(SetWindowLongPtrW(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(prozedur)));
+}
+
+Bindung& Bindung::vonFenster(HWND hwnd) { return *reinterpret_cast<Bindung*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA)); }
+
+LRESULT Bindung::vorige(HWND hwnd, UINT nachricht, WPARAM wParam, LPARAM lParam) const {
+    const auto p = vorigeProzeduren_.find(hwnd);
+    return p == vorigeProzeduren_.end() ? DefWindowProcW(hwnd, nachricht, wParam, lParam)
+                                        : CallWindowProcW(p->second, hwnd, nachricht, wParam, lParam);
+}
+
+void Bindung::zeigeAufgeschobenes() {
+    // Each list shows its latest state once, however many changes the action made to it.
+    const std::vector<const Steuerelement*> offen = std::exchange(offeneListen, {});
+    for (const Steuerelement* liste : offen) zeigeAufgeschobeneListe(*this, *liste);
 }
 
 void Bindung::verbirgFenster() {

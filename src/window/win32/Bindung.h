@@ -25,6 +25,15 @@ struct Beschriftungsbild {
     bool umbrochen = false;    // broken at word boundaries into as many lines as its room holds
 };
 
+// A drop-down list as the window shows it: the entries it holds, and what of the model's list is still to be shown
+// once the current action is done.
+struct Listenstand {
+    std::vector<std::string> eintraege;
+    bool eintraegeOffen = false;
+    bool indexOffen = false;
+    bool textOffen = false;
+};
+
 // What the parts of the binding share: the model, the main window, the child window that shows each control, and
 // this window's dots per inch, fonts and colours.
 class Bindung : public Modellbindung {
@@ -60,6 +69,17 @@ public:
         Bindung& bindung_;
     };
 
+    // A control's own window procedure replaced by `prozedur`, which reaches this binding through `vonFenster` and
+    // hands on what it does not take with `vorige`. The plain replacement, not comctl32's subclass chain: that asks
+    // for a window property at every message, which under Wine is a trip to the server, at every paint of every
+    // category button.
+    void unterlege(HWND hwnd, WNDPROC prozedur);
+    static Bindung& vonFenster(HWND hwnd);
+    LRESULT vorige(HWND hwnd, UINT nachricht, WPARAM wParam, LPARAM lParam) const;
+
+    // Shows the lists' changes put off during the action.
+    void zeigeAufgeschobenes() override;
+
     // Who says a result to screen readers.
     void setzeAnsage(std::function<void(const std::string&)> ansage) { ansage_ = std::move(ansage); }
 
@@ -86,6 +106,9 @@ public:
     const Steuerelement* gewaehlteListe = nullptr;
     // The first half of a character beyond U+FFFF typed into the value field.
     wchar_t hoheHaelfte = 0;
+    // Each drop-down list as shown, and the lists with changes still to show, in the order they came.
+    std::unordered_map<const Steuerelement*, Listenstand> listen;
+    std::vector<const Steuerelement*> offeneListen;
 
 protected:
     void verbirgFenster() override;
@@ -102,6 +125,7 @@ private:
     std::unordered_map<const Steuerelement*, HWND> fenster_je_element_;
     std::unordered_map<HWND, Steuerelement*> elemente_;
     std::unordered_map<COLORREF, HBRUSH> pinsel_;
+    std::unordered_map<HWND, WNDPROC> vorigeProzeduren_;
 };
 
 // The text a window (a field, a list's field) holds.

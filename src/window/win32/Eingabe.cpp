@@ -3,8 +3,6 @@
 
 #include "window/win32/Eingabe.h"
 
-#include <commctrl.h>
-
 #include <vector>
 
 #include "window/win32/Text16.h"
@@ -46,9 +44,8 @@ void gibEin(Bindung& bindung, Steuerelement& element, const std::vector<int>& co
     });
 }
 
-LRESULT CALLBACK feldProzedur(HWND feld, UINT nachricht, WPARAM wParam, LPARAM lParam, UINT_PTR /*id*/,
-                              DWORD_PTR daten) {
-    auto& bindung = *reinterpret_cast<Bindung*>(daten);
+LRESULT CALLBACK feldProzedur(HWND feld, UINT nachricht, WPARAM wParam, LPARAM lParam) {
+    auto& bindung = Bindung::vonFenster(feld);
     Steuerelement* element = bindung.element(feld);
     switch (nachricht) {
         case WM_CHAR: {
@@ -58,7 +55,7 @@ LRESULT CALLBACK feldProzedur(HWND feld, UINT nachricht, WPARAM wParam, LPARAM l
             return 0;
         }
         case WM_LBUTTONUP: {
-            const LRESULT ergebnis = DefSubclassProc(feld, nachricht, wParam, lParam);
+            const LRESULT ergebnis = bindung.vorige(feld, nachricht, wParam, lParam);
             RECT innen{};
             GetClientRect(feld, &innen);
             const POINT stelle{static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
@@ -67,19 +64,19 @@ LRESULT CALLBACK feldProzedur(HWND feld, UINT nachricht, WPARAM wParam, LPARAM l
             return ergebnis;
         }
         case WM_KEYUP: {
-            const LRESULT ergebnis = DefSubclassProc(feld, nachricht, wParam, lParam);
+            const LRESULT ergebnis = bindung.vorige(feld, nachricht, wParam, lParam);
             uebernimmTextfeld(bindung, *element);
             return ergebnis;
         }
         default: break;
     }
-    return DefSubclassProc(feld, nachricht, wParam, lParam);
+    return bindung.vorige(feld, nachricht, wParam, lParam);
 }
 
 }  // namespace
 
 void richteTextfeldEin(Bindung& bindung, Steuerelement& element) {
-    SetWindowSubclass(bindung.hwnd(element), feldProzedur, 1, reinterpret_cast<DWORD_PTR>(&bindung));
+    bindung.unterlege(bindung.hwnd(element), feldProzedur);
 }
 
 void uebernimmTextfeld(Bindung& bindung, Steuerelement& element) {

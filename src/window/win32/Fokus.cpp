@@ -3,8 +3,6 @@
 
 #include "window/win32/Fokus.h"
 
-#include <commctrl.h>
-
 #include <algorithm>
 #include <vector>
 
@@ -37,20 +35,19 @@ int pfeilschritt(WPARAM taste) {
     return 0;
 }
 
-LRESULT CALLBACK optionProzedur(HWND knopf, UINT nachricht, WPARAM wParam, LPARAM lParam, UINT_PTR /*id*/,
-                                DWORD_PTR daten) {
-    auto& bindung = *reinterpret_cast<Bindung*>(daten);
+LRESULT CALLBACK optionProzedur(HWND knopf, UINT nachricht, WPARAM wParam, LPARAM lParam) {
+    auto& bindung = Bindung::vonFenster(knopf);
     Steuerelement* element = bindung.element(knopf);
     switch (nachricht) {
         case WM_LBUTTONDOWN: {
             // The click that follows selects the button and raises its Click; the focus it brings does not.
             bindung.mausFokus = true;
-            const LRESULT ergebnis = DefSubclassProc(knopf, nachricht, wParam, lParam);
+            const LRESULT ergebnis = bindung.vorige(knopf, nachricht, wParam, lParam);
             bindung.mausFokus = false;
             return ergebnis;
         }
         case WM_SETFOCUS: {
-            const LRESULT ergebnis = DefSubclassProc(knopf, nachricht, wParam, lParam);
+            const LRESULT ergebnis = bindung.vorige(knopf, nachricht, wParam, lParam);
             if (!bindung.mausFokus) bindung.fuehreAus([element](Form1& form) { form.Fokus(*element); });
             return ergebnis;
         }
@@ -63,7 +60,7 @@ LRESULT CALLBACK optionProzedur(HWND knopf, UINT nachricht, WPARAM wParam, LPARA
         case WM_GETDLGCODE: return DLGC_BUTTON | DLGC_RADIOBUTTON | DLGC_WANTARROWS;
         default: break;
     }
-    return DefSubclassProc(knopf, nachricht, wParam, lParam);
+    return bindung.vorige(knopf, nachricht, wParam, lParam);
 }
 
 // The stops of the tab order: the controls that can hold the focus by tab index, the category group once.
@@ -118,7 +115,7 @@ void tab(Bindung& bindung, HWND fokus, bool rueckwaerts) {
 }  // namespace
 
 void richteOptionEin(Bindung& bindung, Steuerelement& element) {
-    SetWindowSubclass(bindung.hwnd(element), optionProzedur, 1, reinterpret_cast<DWORD_PTR>(&bindung));
+    bindung.unterlege(bindung.hwnd(element), optionProzedur);
 }
 
 bool fokustaste(Bindung& bindung, const MSG& nachricht) {

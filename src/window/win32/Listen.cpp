@@ -3,6 +3,9 @@
 
 #include "window/win32/Listen.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "window/win32/Aufbau.h"
 #include "window/win32/Text16.h"
 
@@ -34,19 +37,32 @@ void zeigeListIndex(Bindung& bindung, const Steuerelement& element, HWND liste) 
     }
 }
 
-void zeigeEintraege(Bindung& bindung, const Steuerelement& element, HWND liste) {
+// Whether the list's entries changed: a list set up again with the entries it had shows them as they are.
+bool zeigeEintraege(Bindung& bindung, const Steuerelement& element, HWND liste) {
     const Bindung::Zeigen zeigen(bindung);
-    const int n = element.ListCount();
-    const auto da = static_cast<int>(SendMessageW(liste, CB_GETCOUNT, 0, 0));
-    // Entries arrive one AddItem at a time; anything else is a new list.
-    if (n == da + 1) {
-        SendMessageW(liste, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(breit(zuUtf16(element.List(n - 1)))));
-    } else {
+    std::vector<std::string>& gezeigt = bindung.listen[&element].eintraege;
+    const std::vector<std::string>& eintraege = element.Eintraege();
+    if (gezeigt == eintraege) return false;
+    // Entries added after those shown are added; anything else is a new list.
+    std::size_t da = gezeigt.size();
+    if (da > eintraege.size() || !std::equal(gezeigt.begin(), gezeigt.end(), eintraege.begin())) {
         SendMessageW(liste, CB_RESETCONTENT, 0, 0);
-        for (const std::string& eintrag : element.Eintraege())
-            SendMessageW(liste, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(breit(zuUtf16(eintrag))));
+        da = 0;
     }
-    zeigeListIndex(bindung, element, liste);
+    for (std::size_t i = da; i < eintraege.size(); ++i)
+        SendMessageW(liste, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(breit(zuUtf16(eintraege[i]))));
+    gezeigt = eintraege;
+    return true;
+}
+
+// Shows the model's list: its entries where they changed (fitted anew), its selected entry, or its field's text.
+void zeigeStand(Bindung& bindung, const Steuerelement& element, const Listenstand& offen) {
+    HWND liste = bindung.hwnd(element);
+    if (offen.eintraegeOffen && zeigeEintraege(bindung, element, liste)) passeEin(bindung, element);
+    if (offen.eintraegeOffen || offen.indexOffen)
+        zeigeListIndex(bindung, element, liste);
+    else if (offen.textOffen)
+        setzeFeldtext(bindung, liste, element.Text());
 }
 
 void gewaehlt(Bindung& bindung, Steuerelement& element, HWND liste) {
@@ -82,6 +98,7 @@ void richteListeEin(Bindung& bindung, Steuerelement& element) {
     bindung.ordneTeilZu(element, info.hwndItem);
     bindung.ordneTeilZu(element, info.hwndList);
     zeigeEintraege(bindung, element, bindung.hwnd(element));
+    zeigeListIndex(bindung, element, bindung.hwnd(element));
 }
 
 void listenbefehl(Bindung& bindung, Steuerelement& element, int code) {
@@ -101,17 +118,30 @@ void listenbefehl(Bindung& bindung, Steuerelement& element, int code) {
 }
 
 void zeigeListe(Bindung& bindung, const Steuerelement& element, Eigenschaft eigenschaft) {
-    HWND liste = bindung.hwnd(element);
-    switch (eigenschaft) {
-        case Eigenschaft::Text:
-        case Eigenschaft::SelStart: setzeFeldtext(bindung, liste, element.Text()); break;
-        case Eigenschaft::Eintraege:
-            zeigeEintraege(bindung, element, liste);
-            passeEin(bindung, element);
-            break;
-        case Eigenschaft::ListIndex: zeigeListIndex(bindung, element, liste); break;
-        default: break;
+    Listenstand neu;
+    neu.eintraegeOffen = eigenschaft == Eigenschaft::Eintraege;
+    neu.indexOffen = eigenschaft == Eigenschaft::ListIndex;
+    neu.textOffen = eigenschaft == Eigenschaft::Text || eigenschaft == Eigenschaft::SelStart;
+    if (!bindung.inAktion()) {
+        zeigeStand(bindung, element, neu);
+        return;
     }
+    // During an action a list is filled one entry at a time, often with the entries it shows already: it is shown
+    // once, when the action is done.
+    Listenstand& stand = bindung.listen[&element];
+    if (!stand.eintraegeOffen && !stand.indexOffen && !stand.textOffen) bindung.offeneListen.push_back(&element);
+    stand.eintraegeOffen |= neu.eintraegeOffen;
+    stand.indexOffen |= neu.indexOffen;
+    stand.textOffen |= neu.textOffen;
+}
+
+void zeigeAufgeschobeneListe(Bindung& bindung, const Steuerelement& element) {
+    Listenstand& stand = bindung.listen[&element];
+    Listenstand offen;
+    offen.eintraegeOffen = std::exchange(stand.eintraegeOffen, false);
+    offen.indexOffen = std::exchange(stand.indexOffen, false);
+    offen.textOffen = std::exchange(stand.textOffen, false);
+    zeigeStand(bindung, element, offen);
 }
 
 }  // namespace win32

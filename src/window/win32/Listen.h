@@ -17,8 +17,12 @@ void richteListeEin(Bindung& bindung, Steuerelement& element);
 // A list's news (CBN_*): a picked entry is the model's Waehle, text typed into the field clears the selection.
 void listenbefehl(Bindung& bindung, Steuerelement& element, int code);
 
-// Shows a change of the model's list: its entries, its selected entry, the text of its field.
+// Shows a change of the model's list: its entries, its selected entry, the text of its field; during a user's action,
+// once the action is done.
 void zeigeListe(Bindung& bindung, const Steuerelement& element, Eigenschaft eigenschaft);
+
+// Shows what the action changed of the list.
+void zeigeAufgeschobeneListe(Bindung& bindung, const Steuerelement& element);
 
 }  // namespace win32
 }  // namespace orva

@@ -30,6 +30,7 @@ void Win32Meldungen::MsgBox(std::string_view prompt, std::string_view titel) {
     const std::u16string text = zuUtf16(prompt);
     const std::u16string ueberschrift = zuUtf16(titel.empty() ? Anwendungstitel : titel);
     HWND fenster = fenster_ && IsWindow(fenster_) ? fenster_ : nullptr;
+    if (fenster && vorher_) vorher_();
     MessageBoxW(fenster, breit(text), breit(ueberschrift), MB_OK | (fenster ? MB_APPLMODAL : MB_TASKMODAL));
 }
 

@@ -5,21 +5,28 @@
 
 #include <windows.h>
 
+#include <functional>
 #include <string>
+#include <utility>
 
 #include "window/Dienste.h"
 
 namespace orva {
 namespace win32 {
 
-// Message boxes over the program's window: modal, one "OK", no icon, the title given.
+// Message boxes over the program's window: modal, one "OK", no icon, the title given. The window shows what the
+// model holds before a box covers it (`vorher`).
 class Win32Meldungen : public Meldungen {
 public:
     void MsgBox(std::string_view prompt, std::string_view titel) override;
-    void zeigeUeber(HWND fenster) noexcept { fenster_ = fenster; }
+    void zeigeUeber(HWND fenster, std::function<void()> vorher = {}) {
+        fenster_ = fenster;
+        vorher_ = std::move(vorher);
+    }
 
 private:
     HWND fenster_ = nullptr;
+    std::function<void()> vorher_;
 };
 
 // Ends the message loop: the program returns from it and ends.

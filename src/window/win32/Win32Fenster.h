@@ -24,6 +24,8 @@ public:
     HWND hwnd() const noexcept { return bindung_.fenster(); }
     // Shows the window; its first showing gives the model's first focus.
     void zeige(int anzeigen);
+    // Shows what the current action changed and the window does not show yet.
+    void zeigeAufgeschobenes() { bindung_.zeigeAufgeschobenes(); }
     // Delivers messages until the program ends; returns its exit status.
     int schleife();
 

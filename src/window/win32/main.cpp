@@ -30,7 +30,7 @@ int WINAPI wWinMain(HINSTANCE instanz, HINSTANCE /*vorher*/, PWSTR /*befehlszeil
     {
         orva::Form1 form({meldungen, ende, drucker, zeiger, uhr});
         orva::win32::Win32Fenster fenster(form, instanz);
-        meldungen.zeigeUeber(fenster.hwnd());
+        meldungen.zeigeUeber(fenster.hwnd(), [&fenster] { fenster.zeigeAufgeschobenes(); });
         form.Laden();
         fenster.zeige(anzeigen);
         status = fenster.schleife();
