@@ -218,7 +218,8 @@ void zeigeTip(Bindung& bindung, const Steuerelement& element) {
         tool.cbSize = sizeof(tool);
         tool.hwnd = rahmen ? bindung.fenster() : teil;
         tool.uId = reinterpret_cast<UINT_PTR>(teil);
-        tool.uFlags = rahmen ? TTF_SUBCLASS : (TTF_IDISHWND | TTF_SUBCLASS);
+        // The message loop hands the tips the mouse's messages (TTM_RELAYEVENT): no control is subclassed for them.
+        tool.uFlags = rahmen ? 0 : TTF_IDISHWND;
         SendMessageW(bindung.tips, TTM_DELTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
         // A label cut to fit shows its whole text in its tip.
         auto bild = bindung.bilder.find(&element);

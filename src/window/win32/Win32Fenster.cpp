@@ -100,6 +100,8 @@ int Win32Fenster::schleife() {
     MSG nachricht{};
     while (GetMessageW(&nachricht, nullptr, 0, 0) > 0) {
         if (fokustaste(bindung_, nachricht)) continue;
+        if (nachricht.message >= WM_MOUSEFIRST && nachricht.message <= WM_MOUSELAST && bindung_.tips)
+            SendMessageW(bindung_.tips, TTM_RELAYEVENT, 0, reinterpret_cast<LPARAM>(&nachricht));
         TranslateMessage(&nachricht);
         DispatchMessageW(&nachricht);
         bindung_.gewaehlteListe = nullptr;
