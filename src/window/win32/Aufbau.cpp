@@ -47,6 +47,30 @@ std::u16string anfangstext(const Steuerelement& element) {
     return zuUtf16(element.typ() == Typ::Textfeld || element.typ() == Typ::Liste ? element.Text() : element.Caption());
 }
 
+// The rectangle of a control in the main window's client area, in pixels.
+RECT rechteck(Bindung& bindung, const Steuerelement& element) {
+    const Gestalt& g = element.gestalt();
+    int links = g.left;
+    int oben = g.top;
+    if (g.container) {
+        const Gestalt& c = GestaltVon(g.container);
+        links += c.left;
+        oben += c.top;
+    }
+    const int dpi = bindung.dpi();
+    const int x = zuPixeln(links, dpi);
+    const int y = zuPixeln(oben, dpi);
+    return {x, y, x + zuPixeln(g.width, dpi), y + zuPixeln(g.height, dpi)};
+}
+
+// The rectangle a control's window takes: a list's reaches down over its open list.
+RECT fensterrechteck(Bindung& bindung, const Steuerelement& element) {
+    RECT r = rechteck(bindung, element);
+    if (element.typ() == Typ::Liste) r.bottom += px(bindung, 200);
+    return r;
+}
+
+// A control's window, made where the layout places it.
 HWND erzeuge(Bindung& bindung, Steuerelement& element, DWORD gruppe, int id) {
     const Klasse klasse = klasseVon(element);
     // A frame lies beneath the controls it holds and draws nothing over them, nor over a control reaching into it.
@@ -54,8 +78,10 @@ HWND erzeuge(Bindung& bindung, Steuerelement& element, DWORD gruppe, int id) {
     if (element.Visible()) stil |= WS_VISIBLE;
     if (!element.Enabled()) stil |= WS_DISABLED;
     const DWORD exStil = element.typ() == Typ::Textfeld ? WS_EX_CLIENTEDGE : 0;
-    HWND hwnd = CreateWindowExW(exStil, klasse.name, breit(anfangstext(element)), stil, 0, 0, 0, 0, bindung.fenster(),
-                                reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), bindung.instanz(), nullptr);
+    const RECT r = fensterrechteck(bindung, element);
+    HWND hwnd = CreateWindowExW(exStil, klasse.name, breit(anfangstext(element)), stil, r.left, r.top, r.right - r.left,
+                                r.bottom - r.top, bindung.fenster(), reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
+                                bindung.instanz(), nullptr);
     bindung.ordneZu(element, hwnd);
     return hwnd;
 }
@@ -79,22 +105,6 @@ HWND erzeugeTips(Bindung& bindung) {
                                 bindung.instanz(), nullptr);
     SetWindowPos(tips, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     return tips;
-}
-
-// The rectangle of a control in the main window's client area, in pixels.
-RECT rechteck(Bindung& bindung, const Steuerelement& element) {
-    const Gestalt& g = element.gestalt();
-    int links = g.left;
-    int oben = g.top;
-    if (g.container) {
-        const Gestalt& c = GestaltVon(g.container);
-        links += c.left;
-        oben += c.top;
-    }
-    const int dpi = bindung.dpi();
-    const int x = zuPixeln(links, dpi);
-    const int y = zuPixeln(oben, dpi);
-    return {x, y, x + zuPixeln(g.width, dpi), y + zuPixeln(g.height, dpi)};
 }
 
 // The room a control's texts have across, in pixels, beside its box, arrow or edges.
@@ -132,12 +142,13 @@ void setzeListenhoehe(Bindung& bindung, const Steuerelement& element, HWND hwnd)
     SendMessageW(hwnd, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), std::max(ziel - rand, 1));
 }
 
-void platziereElement(Bindung& bindung, const Steuerelement& element) {
+// A control fitted into its place; moved there first where the window's dots per inch changed.
+void platziereElement(Bindung& bindung, const Steuerelement& element, bool bewegen) {
     HWND hwnd = bindung.hwnd(element);
-    const RECT r = rechteck(bindung, element);
-    int hoehe = r.bottom - r.top;
-    if (element.typ() == Typ::Liste) hoehe += px(bindung, 200);
-    SetWindowPos(hwnd, nullptr, r.left, r.top, r.right - r.left, hoehe, SWP_NOZORDER | SWP_NOACTIVATE);
+    if (bewegen) {
+        const RECT r = fensterrechteck(bindung, element);
+        SetWindowPos(hwnd, nullptr, r.left, r.top, r.right - r.left, r.bottom - r.top, SWP_NOZORDER | SWP_NOACTIVATE);
+    }
     passeEin(bindung, element);
     if (element.typ() == Typ::Liste) setzeListenhoehe(bindung, element, hwnd);
 }
@@ -150,6 +161,13 @@ void platziereFenster(Bindung& bindung) {
     AdjustWindowRectExForDpi(&r, stil, FALSE, exStil, static_cast<UINT>(bindung.dpi()));
     SetWindowPos(bindung.fenster(), nullptr, 0, 0, r.right - r.left, r.bottom - r.top,
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void platziereAlle(Bindung& bindung, bool bewegen) {
+    platziereFenster(bindung);
+    for (Steuerelement* element : bindung.form().Steuerelemente()) platziereElement(bindung, *element, bewegen);
+    for (Steuerelement* element : bindung.form().Steuerelemente())
+        if (element->typ() == Typ::Rahmen) zeigeTip(bindung, *element);
 }
 
 }  // namespace
@@ -175,16 +193,11 @@ void baue(Bindung& bindung) {
     for (Steuerelement* element : form.Steuerelemente())
         if (element->typ() == Typ::Rahmen)
             SetWindowPos(bindung.hwnd(*element), HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-    platziere(bindung);
+    platziereAlle(bindung, false);
     for (Steuerelement* element : form.Steuerelemente()) zeigeTip(bindung, *element);
 }
 
-void platziere(Bindung& bindung) {
-    platziereFenster(bindung);
-    for (Steuerelement* element : bindung.form().Steuerelemente()) platziereElement(bindung, *element);
-    for (Steuerelement* element : bindung.form().Steuerelemente())
-        if (element->typ() == Typ::Rahmen) zeigeTip(bindung, *element);
-}
+void platziere(Bindung& bindung) { platziereAlle(bindung, true); }
 
 void passeEin(Bindung& bindung, const Steuerelement& element) {
     if (element.typ() == Typ::Beschriftung) {
