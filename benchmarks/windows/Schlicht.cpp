@@ -3,7 +3,9 @@
 
 // The start-up benchmark's yardstick: a plain Win32 window with what ORVA's window holds (15 option buttons in a
 // frame, three drop-down lists with 18, 18 and 7 entries, a field, five buttons, two more frames, ten labels, the
-// layout's fonts) and nothing else: no model, no layout table, no fitting, no accessibility.
+// layout's fonts) and nothing else: no model, no layout table, no fitting, no accessibility. Its manifest
+// (Schlicht.manifest) asks for the common controls of version 6, as ORVA's does: without it the same class names
+// give user32's older controls, which Wine makes and paints in less time.
 
 #include <windows.h>
 

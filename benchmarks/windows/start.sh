@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 The ORVA developers
 # SPDX-License-Identifier: MIT
-# Start-up of the Windows program under Wine beside a plain Win32 window of the same content (Schlicht.cpp): the
-# time from the start of the process until its window is visible with every list filled, and the peak working set
-# then, measured from the Windows side (Startmessung.cpp) in alternating pairs; prints both medians and their ratio.
+# Start-up of the Windows program under Wine beside a plain Win32 window of the same content (Schlicht.cpp, whose
+# manifest asks for the same controls as ORVA's, Schlicht.manifest): the time from the start of the process until its
+# window is visible with every list filled, and the peak working set then, measured from the Windows side
+# (Startmessung.cpp) in alternating pairs; prints both medians and their ratio.
 # Both helpers are built here with the cross compiler. Runs in WINEPREFIX (its server kept up for the run), on
 # DISPLAY or an Xvfb of its own.
 # Usage: start.sh ORVA_EXE [PAIRS]
@@ -30,11 +31,9 @@ if [ -z "${DISPLAY:-}" ]; then
   DISPLAY=":$(head -n 1 "$arbeit/display")"
   export DISPLAY
 fi
-for teil in Startmessung Schlicht; do
-  art=-mconsole
-  [ "$teil" = Startmessung ] || art=-mwindows
-  "$cxx" -std=c++20 -O2 -municode "$art" -static -o "$arbeit/$teil.exe" "$hier/$teil.cpp" -lpsapi
-done
+"$cxx" -std=c++20 -O2 -municode -mconsole -static -o "$arbeit/Startmessung.exe" "$hier/Startmessung.cpp" -lpsapi
+x86_64-w64-mingw32-windres --include-dir "$hier" -O coff -o "$arbeit/Schlicht.res" "$hier/Schlicht.rc"
+"$cxx" -std=c++20 -O2 -municode -mwindows -static -o "$arbeit/Schlicht.exe" "$hier/Schlicht.cpp" "$arbeit/Schlicht.res"
 cp "$orva" "$arbeit/orva.exe"
 wineserver -p30 2>/dev/null || true  # a server already up stays as it is
 # One start of each to warm the prefix and the file cache.
