@@ -174,7 +174,6 @@ void platziereAlle(Bindung& bindung, bool bewegen) {
 
 void baue(Bindung& bindung) {
     Form1& form = bindung.form();
-    bindung.tips = erzeugeTips(bindung);
     int id = 100;
     bool optionDavor = false;
     for (const Gestalt* g : erzeugungsfolge(Layout())) {
@@ -194,7 +193,12 @@ void baue(Bindung& bindung) {
         if (element->typ() == Typ::Rahmen)
             SetWindowPos(bindung.hwnd(*element), HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     platziereAlle(bindung, false);
-    for (Steuerelement* element : form.Steuerelemente()) zeigeTip(bindung, *element);
+}
+
+void richteTipsEin(Bindung& bindung) {
+    if (bindung.tips) return;
+    bindung.tips = erzeugeTips(bindung);
+    for (Steuerelement* element : bindung.form().Steuerelemente()) zeigeTip(bindung, *element);
 }
 
 void platziere(Bindung& bindung) { platziereAlle(bindung, true); }
@@ -221,6 +225,7 @@ void passeEin(Bindung& bindung, const Steuerelement& element) {
 }
 
 void zeigeTip(Bindung& bindung, const Steuerelement& element) {
+    if (!bindung.tips) return;
     HWND hwnd = bindung.hwnd(element);
     // A frame lets the mouse through to the window beneath it: its tip belongs to its rectangle of the window.
     const bool rahmen = element.typ() == Typ::Rahmen;

@@ -8,9 +8,12 @@
 namespace orva {
 namespace win32 {
 
-// Makes a child window for every row of the layout table, each of its kind's class, with its first state and tool
-// tip, in the order screen readers and the keyboard meet them; then places them.
+// Makes a child window for every row of the layout table, each of its kind's class, with its first state, in the
+// order screen readers and the keyboard meet them; then places them.
 void baue(Bindung& bindung);
+
+// Makes the tool tips' window and gives every control its tip. Until then a tip asked for waits for it.
+void richteTipsEin(Bindung& bindung);
 
 // Places the window and every control at the window's dots per inch, each in its container, with its fitted font.
 void platziere(Bindung& bindung);
@@ -18,7 +21,7 @@ void platziere(Bindung& bindung);
 // Gives a control the largest of its layout's font sizes down to Mindestgroesse at which its texts fit.
 void passeEin(Bindung& bindung, const Steuerelement& element);
 
-// Shows the control's tool tip where it has one, and none where it has none.
+// Shows the control's tool tip where it has one, and none where it has none; nothing before the tips' window is made.
 void zeigeTip(Bindung& bindung, const Steuerelement& element);
 
 }  // namespace win32

@@ -20,6 +20,8 @@ namespace win32 {
 namespace {
 
 constexpr int SymbolKennung = 1;
+// Posted once the window is shown: the tool tips are made when the window stands painted with its first focus.
+constexpr UINT TipsEinrichten = WM_APP + 1;
 
 Farbe alsFarbe(COLORREF c) {
     return {static_cast<std::uint8_t>(GetRValue(c)), static_cast<std::uint8_t>(GetGValue(c)),
@@ -94,6 +96,8 @@ void Win32Fenster::zeige(int anzeigen) {
     ShowWindow(bindung_.fenster(), anzeigen);
     UpdateWindow(bindung_.fenster());
     if (!bindung_.form().Gezeigt()) ersterFokus(bindung_);
+    // A tip shows only after the mouse rested on a control for half a second: the window need not wait for them.
+    PostMessageW(bindung_.fenster(), TipsEinrichten, 0, 0);
 }
 
 int Win32Fenster::schleife() {
@@ -153,6 +157,7 @@ LRESULT Win32Fenster::behandle(UINT nachricht, WPARAM wParam, LPARAM lParam) {
                 return 0;
             }
             break;
+        case TipsEinrichten: richteTipsEin(bindung_); return 0;
         case WM_CLOSE: bindung_.fuehreAus([](Form1& form) { form.Schliessen(); }); return 0;
         case WM_DESTROY: return 0;
         default: break;
