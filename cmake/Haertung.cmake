@@ -17,7 +17,8 @@ if(ORVA_HAERTUNG AND NOT ORVA_SANITIZE AND NOT ORVA_FUZZ)
     # Windows' counterparts of relro and PIE: a relocatable image at a random high address, its data not
     # executable. MinGW's GCC 12 fails inside its unwinder on stack clash protection, and Windows probes each new
     # stack page itself (__chkstk), which is what that protection adds on Linux.
-    # The stack protector and fortification come from libssp, linked in with the rest.
+    # Fortification comes from libssp, linked in with the rest; so does the stack protector, but for orva.exe, which
+    # draws its guard itself (src/window/win32/Stapelschutz.cpp).
     add_link_options("$<${optimiert}:-fstack-protector-strong;LINKER:--dynamicbase;LINKER:--nxcompat;LINKER:--high-entropy-va>")
   else()
     add_compile_options("$<${optimiert}:-fstack-clash-protection>")
