@@ -8,12 +8,13 @@
 // fortified copy that would overrun ends the program at once, as Windows' own /GS does (__fastfail: the process ends
 // with STATUS_STACK_BUFFER_OVERRUN, nothing of it runs any further).
 
-// rand_s is declared only where this is defined first.
-#define _CRT_RAND_S  // NOLINT(bugprone-reserved-identifier): the runtime's own switch
 #include <windows.h>
 
 #include <cstdint>
-#include <cstdlib>
+
+// The C runtime's rand_s, declared here: its header declares it only where a switch of the runtime's is defined before
+// its first inclusion, which a build that compiles this file together with others cannot promise.
+extern "C" errno_t __cdecl rand_s(unsigned int* zufall);
 
 namespace {
 
