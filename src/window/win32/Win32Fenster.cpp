@@ -59,11 +59,14 @@ void zeigeWert(Bindung& bindung, const Steuerelement& option) {
 }
 
 void zeigeCaption(Bindung& bindung, const Steuerelement& element) {
-    const std::u16string text = zuUtf16(element.Caption());
-    SetWindowTextW(bindung.hwnd(element), breit(text));
-    if (element.typ() == Typ::Fenster) return;
-    passeEin(bindung, element);
+    // The same result written again is said again; a caption set to the text it shows is neither drawn nor fitted
+    // anew (setting a category up again writes its captions again).
     if (bindung.form().ZeigtErgebnis(element)) bindung.ergebnisGeschrieben();
+    HWND hwnd = bindung.hwnd(element);
+    const std::u16string text = zuUtf16(element.Caption());
+    if (textVon(hwnd) == text) return;
+    SetWindowTextW(hwnd, breit(text));
+    if (element.typ() != Typ::Fenster) passeEin(bindung, element);
 }
 
 }  // namespace
