@@ -12,7 +12,7 @@ namespace win32 {
 // order screen readers and the keyboard meet them; then places them.
 void baue(Bindung& bindung);
 
-// Makes the tool tips' window and gives every control its tip. Until then a tip asked for waits for it.
+// Makes the tool tips' window and gives every control its tip, once. Until then a tip asked for waits for it.
 void richteTipsEin(Bindung& bindung);
 
 // Places the window and every control at the window's dots per inch, each in its container, with its fitted font.

@@ -20,8 +20,6 @@ namespace win32 {
 namespace {
 
 constexpr int SymbolKennung = 1;
-// Posted once the window is shown: the tool tips are made when the window stands painted with its first focus.
-constexpr UINT TipsEinrichten = WM_APP + 1;
 
 Farbe alsFarbe(COLORREF c) {
     return {static_cast<std::uint8_t>(GetRValue(c)), static_cast<std::uint8_t>(GetGValue(c)),
@@ -99,16 +97,18 @@ void Win32Fenster::zeige(int anzeigen) {
     ShowWindow(bindung_.fenster(), anzeigen);
     UpdateWindow(bindung_.fenster());
     if (!bindung_.form().Gezeigt()) ersterFokus(bindung_);
-    // A tip shows only after the mouse rested on a control for half a second: the window need not wait for them.
-    PostMessageW(bindung_.fenster(), TipsEinrichten, 0, 0);
 }
 
 int Win32Fenster::schleife() {
     MSG nachricht{};
     while (GetMessageW(&nachricht, nullptr, 0, 0) > 0) {
         if (fokustaste(bindung_, nachricht)) continue;
-        if (nachricht.message >= WM_MOUSEFIRST && nachricht.message <= WM_MOUSELAST && bindung_.tips)
+        if (nachricht.message >= WM_MOUSEFIRST && nachricht.message <= WM_MOUSELAST) {
+            // A tip shows where the mouse rests: the tips are made when the mouse first moves over the window, not
+            // while the window is still being shown.
+            richteTipsEin(bindung_);
             SendMessageW(bindung_.tips, TTM_RELAYEVENT, 0, reinterpret_cast<LPARAM>(&nachricht));
+        }
         TranslateMessage(&nachricht);
         DispatchMessageW(&nachricht);
         bindung_.gewaehlteListe = nullptr;
@@ -160,7 +160,6 @@ LRESULT Win32Fenster::behandle(UINT nachricht, WPARAM wParam, LPARAM lParam) {
                 return 0;
             }
             break;
-        case TipsEinrichten: richteTipsEin(bindung_); return 0;
         case WM_CLOSE: bindung_.fuehreAus([](Form1& form) { form.Schliessen(); }); return 0;
         case WM_DESTROY: return 0;
         default: break;
