@@ -39,9 +39,7 @@ zeige installer "$ordner"/packaging/windows/*.msi
 shopt -u nullglob
 
 if [ "${1:-}" = test ]; then
-  # A window test that fails runs once more: once in some twenty runs on a busy machine, a value pasted by the test
-  # client's WM_PASTE was shown but not taken by the model (README, Windows); not yet understood.
-  pruefe=(ctest --test-dir "$ordner" -j2 --output-on-failure --no-tests=error --repeat until-pass:2)
+  pruefe=(ctest --test-dir "$ordner" -j2 --output-on-failure --no-tests=error)
   if [ -n "${DISPLAY:-}" ]; then
     "${pruefe[@]}"
   else

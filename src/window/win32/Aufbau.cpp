@@ -236,8 +236,10 @@ void zeigeTip(Bindung& bindung, const Steuerelement& element) {
         tool.cbSize = sizeof(tool);
         tool.hwnd = rahmen ? bindung.fenster() : teil;
         tool.uId = reinterpret_cast<UINT_PTR>(teil);
-        // The message loop hands the tips the mouse's messages (TTM_RELAYEVENT): no control is subclassed for them.
-        tool.uFlags = rahmen ? 0 : TTF_IDISHWND;
+        // The message loop hands the tips the mouse's messages (TTM_RELAYEVENT): no control is subclassed for them. A
+        // click on a shown tip goes through to the control beneath it (TTF_TRANSPARENT): a tip appears below the
+        // mouse, over the next control, and must not take the click meant for it.
+        tool.uFlags = TTF_TRANSPARENT | (rahmen ? 0 : TTF_IDISHWND);
         SendMessageW(bindung.tips, TTM_DELTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
         // A label cut to fit shows its whole text in its tip.
         auto bild = bindung.bilder.find(&element);
