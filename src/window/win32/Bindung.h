@@ -25,13 +25,11 @@ struct Beschriftungsbild {
     bool umbrochen = false;    // broken at word boundaries into as many lines as its room holds
 };
 
-// A drop-down list as the window shows it: the entries it holds, and what of the model's list is still to be shown
-// once the current action is done.
+// A drop-down list as the window shows it: the entries it holds, and whether the model's list changed during the
+// current action and is still to be shown.
 struct Listenstand {
     std::vector<std::string> eintraege;
-    bool eintraegeOffen = false;
-    bool indexOffen = false;
-    bool textOffen = false;
+    bool offen = false;
 };
 
 // What the parts of the binding share: the model, the main window, the child window that shows each control, and

@@ -55,14 +55,11 @@ bool zeigeEintraege(Bindung& bindung, const Steuerelement& element, HWND liste) 
     return true;
 }
 
-// Shows the model's list: its entries where they changed (fitted anew), its selected entry, or its field's text.
-void zeigeStand(Bindung& bindung, const Steuerelement& element, const Listenstand& offen) {
+// Shows the model's list: its entries where they changed (fitted anew), its selected entry and its field's text.
+void zeigeStand(Bindung& bindung, const Steuerelement& element) {
     HWND liste = bindung.hwnd(element);
-    if (offen.eintraegeOffen && zeigeEintraege(bindung, element, liste)) passeEin(bindung, element);
-    if (offen.eintraegeOffen || offen.indexOffen)
-        zeigeListIndex(bindung, element, liste);
-    else if (offen.textOffen)
-        setzeFeldtext(bindung, liste, element.Text());
+    if (zeigeEintraege(bindung, element, liste)) passeEin(bindung, element);
+    zeigeListIndex(bindung, element, liste);
 }
 
 void gewaehlt(Bindung& bindung, Steuerelement& element, HWND liste) {
@@ -97,6 +94,7 @@ void richteListeEin(Bindung& bindung, Steuerelement& element) {
     if (!GetComboBoxInfo(bindung.hwnd(element), &info)) return;
     bindung.ordneTeilZu(element, info.hwndItem);
     bindung.ordneTeilZu(element, info.hwndList);
+    // Fitted when the window is placed.
     zeigeEintraege(bindung, element, bindung.hwnd(element));
     zeigeListIndex(bindung, element, bindung.hwnd(element));
 }
@@ -117,31 +115,20 @@ void listenbefehl(Bindung& bindung, Steuerelement& element, int code) {
     }
 }
 
-void zeigeListe(Bindung& bindung, const Steuerelement& element, Eigenschaft eigenschaft) {
-    Listenstand neu;
-    neu.eintraegeOffen = eigenschaft == Eigenschaft::Eintraege;
-    neu.indexOffen = eigenschaft == Eigenschaft::ListIndex;
-    neu.textOffen = eigenschaft == Eigenschaft::Text || eigenschaft == Eigenschaft::SelStart;
+void zeigeListe(Bindung& bindung, const Steuerelement& element) {
     if (!bindung.inAktion()) {
-        zeigeStand(bindung, element, neu);
+        zeigeStand(bindung, element);
         return;
     }
     // During an action a list is filled one entry at a time, often with the entries it shows already: it is shown
     // once, when the action is done.
-    Listenstand& stand = bindung.listen[&element];
-    if (!stand.eintraegeOffen && !stand.indexOffen && !stand.textOffen) bindung.offeneListen.push_back(&element);
-    stand.eintraegeOffen |= neu.eintraegeOffen;
-    stand.indexOffen |= neu.indexOffen;
-    stand.textOffen |= neu.textOffen;
+    if (Listenstand& stand = bindung.listen[&element]; !std::exchange(stand.offen, true))
+        bindung.offeneListen.push_back(&element);
 }
 
 void zeigeAufgeschobeneListe(Bindung& bindung, const Steuerelement& element) {
-    Listenstand& stand = bindung.listen[&element];
-    Listenstand offen;
-    offen.eintraegeOffen = std::exchange(stand.eintraegeOffen, false);
-    offen.indexOffen = std::exchange(stand.indexOffen, false);
-    offen.textOffen = std::exchange(stand.textOffen, false);
-    zeigeStand(bindung, element, offen);
+    bindung.listen[&element].offen = false;
+    zeigeStand(bindung, element);
 }
 
 }  // namespace win32

@@ -19,7 +19,7 @@ void listenbefehl(Bindung& bindung, Steuerelement& element, int code);
 
 // Shows a change of the model's list: its entries, its selected entry, the text of its field; during a user's action,
 // once the action is done.
-void zeigeListe(Bindung& bindung, const Steuerelement& element, Eigenschaft eigenschaft);
+void zeigeListe(Bindung& bindung, const Steuerelement& element);
 
 // Shows what the action changed of the list.
 void zeigeAufgeschobeneListe(Bindung& bindung, const Steuerelement& element);

@@ -212,7 +212,7 @@ void Win32Fenster::zeigeAenderung(Steuerelement& element, Eigenschaft eigenschaf
         case Eigenschaft::Text:
         case Eigenschaft::SelStart:
             if (element.typ() == Typ::Textfeld) zeigeTextfeld(bindung_, element);
-            if (element.typ() == Typ::Liste) zeigeListe(bindung_, element, eigenschaft);
+            if (element.typ() == Typ::Liste) zeigeListe(bindung_, element);
             break;
         case Eigenschaft::Visible: ShowWindow(w, element.Visible() ? SW_SHOWNA : SW_HIDE); break;
         case Eigenschaft::Enabled: EnableWindow(w, element.Enabled()); break;
@@ -222,7 +222,7 @@ void Win32Fenster::zeigeAenderung(Steuerelement& element, Eigenschaft eigenschaf
         case Eigenschaft::ToolTipText: zeigeTip(bindung_, element); break;
         case Eigenschaft::Eintraege:
         case Eigenschaft::ListIndex:
-            if (element.typ() == Typ::Liste) zeigeListe(bindung_, element, eigenschaft);
+            if (element.typ() == Typ::Liste) zeigeListe(bindung_, element);
             break;
     }
 }
