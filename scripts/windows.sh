@@ -39,8 +39,9 @@ zeige installer "$ordner"/packaging/windows/*.msi
 shopt -u nullglob
 
 if [ "${1:-}" = test ]; then
-  # A window test that fails runs once more: the dpi test once found no window of the program within 30 s after its
-  # restart of the prefix's server, in a run of the whole test command; not yet understood (README, Windows).
+  # A window test that fails runs once more: now and then a window test finds no window of the program within 30 s
+  # in a run of the whole test command (seen twice, in the dpi test and the bad-input test); not yet understood
+  # (README, Windows).
   pruefe=(ctest --test-dir "$ordner" -j2 --output-on-failure --no-tests=error --repeat until-pass:2)
   if [ -n "${DISPLAY:-}" ]; then
     "${pruefe[@]}"
