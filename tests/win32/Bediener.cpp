@@ -218,11 +218,28 @@ void Bediener::handle(const std::string& b, const std::vector<std::string>& w) {
     antworte();
 }
 
+// The top-level windows of the program's class, each with its title, whether it is shown and its process: what a
+// client that found no window saw instead.
+std::string fensterDerKlasse() {
+    std::string liste;
+    HWND hwnd = nullptr;
+    while ((hwnd = FindWindowExW(nullptr, hwnd, L"ORVA", nullptr)) != nullptr) {
+        DWORD prozess = 0;
+        GetWindowThreadProcessId(hwnd, &prozess);
+        liste.append("\"").append(utf8(fenstertext(hwnd))).append("\" (");
+        liste.append(IsWindowVisible(hwnd) ? "shown" : "hidden").append(", process ");
+        liste.append(std::to_string(prozess)).append(") ");
+    }
+    return liste.empty() ? "none" : liste;
+}
+
 void Bediener::warteAufFenster(const std::string& titel) {
     const std::u16string gesucht = utf16(titel);
     const auto ende = std::chrono::steady_clock::now() + std::chrono::seconds(30);
     while (!fenster_ || !IsWindowVisible(fenster_)) {
-        if (std::chrono::steady_clock::now() > ende) scheitere("no visible window titled " + titel + " in 30 s");
+        if (std::chrono::steady_clock::now() > ende)
+            scheitere("no visible window titled " + titel +
+                      " in 30 s; top-level windows of the class: " + fensterDerKlasse());
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
         fenster_ = FindWindowW(L"ORVA", reinterpret_cast<LPCWSTR>(gesucht.c_str()));
     }

@@ -34,7 +34,7 @@ for dpi in 96 192; do
   setze_dpi "$dpi"
   starte_orva "$orva"
   printf '%s\n' 'paste "12,5"' 'click Command1' 'show Label7' 'groesse' | cat "$arbeit/orte" - |
-    timeout "$(rest)" wine "$bediener" >"$arbeit/$dpi" || { echo "at $dpi dpi:"; cat "$arbeit/$dpi"; exit 1; }
+    timeout "$(rest)" wine "$bediener" >"$arbeit/$dpi" || { echo "at $dpi dpi:"; cat "$arbeit/$dpi"; berichte_orva; exit 1; }
   ruhiges_bild root "$ausgabe/orva_win32_$dpi.png"
   printf '%s\n' 'click Command5' | cat "$arbeit/orte" - | timeout "$(rest)" wine "$bediener" >/dev/null
   warte_bis 10 beendet "$orva_pid" || { echo "the program did not end at $dpi dpi"; exit 1; }

@@ -97,7 +97,7 @@ starte_orva() {
 bediene() {
   local programm=$1 bediener=$2 orte=$3 szenario=$4 status=0
   starte_orva "$programm"
-  cat "$orte" "$szenario" | timeout "$(rest)" wine "$bediener" || status=$?
+  cat "$orte" "$szenario" | timeout "$(rest)" wine "$bediener" || { status=$?; berichte_orva; }
   if ! warte_bis 10 beendet "$orva_pid"; then
     kill "$orva_pid" 2>/dev/null
     echo "! the program was still running after the scenario"
@@ -107,6 +107,18 @@ bediene() {
 }
 
 beendet() { ! kill -0 "$1" 2>/dev/null; }
+
+# berichte_orva: after a failed step, whether the program started last still runs, what it wrote, and Wine's
+# processes, on standard error.
+berichte_orva() {
+  {
+    if beendet "$orva_pid"; then echo "! the program has ended"; else echo "! the program is still running"; fi
+    echo "! its output:"
+    tail -n 40 "$arbeit/orva.log"
+    echo "! Wine's processes:"
+    pgrep -a -f '[.]exe|wineserver' || true
+  } >&2
+}
 
 # modell SKRIPT SZENARIO: what the scenario driver prints for the scenario's steps, the lines the client prints too.
 modell() {
