@@ -15,6 +15,7 @@
 //   zufall SAAT SCHRITTE          a random walk of clicks and keys; the window must answer after each
 //   speicher                      the program's peak working set in kB
 //   groesse                       the client area's size in pixels, once the window has drawn itself anew
+//   kante NAME                    whether the frame's right edge shows whole on the screen
 
 #include <windows.h>
 // The Windows headers first.
@@ -158,6 +159,7 @@ private:
     void zufallsschritt(std::mt19937& zufall, const std::vector<std::string>& namen);
     void speicher();
     void groesse();
+    void kante(const std::string& name);
     void antworte();
     bool schliesseMeldung();
     bool warteVerarbeitet();
@@ -212,6 +214,8 @@ void Bediener::handle(const std::string& b, const std::vector<std::string>& w) {
         return speicher();
     } else if (b == "groesse") {
         return groesse();
+    } else if (b == "kante") {
+        return kante(wort(1));
     } else {
         scheitere("unknown command " + b);
     }
@@ -449,6 +453,30 @@ void Bediener::groesse() {
     RECT r;
     GetClientRect(fenster_, &r);
     std::cout << "groesse = " << r.right << ' ' << r.bottom << '\n';
+}
+
+// Whether the frame's right edge is drawn whole on the screen: the column of its outer line, found at half its height,
+// has that line's colour from just below the caption to its foot, also where a control outside lies beside it.
+void Bediener::kante(const std::string& name) {
+    HWND rahmen = steuerelement(name);
+    RECT r;
+    GetWindowRect(rahmen, &r);
+    // The strip along the edge drawn anew, as the window does under a label whose text changes.
+    RECT streifen{r.right - 4, r.top, r.right + 4, r.bottom};
+    MapWindowPoints(nullptr, fenster_, reinterpret_cast<POINT*>(&streifen), 2);
+    RedrawWindow(fenster_, &streifen, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    HDC bild = GetDC(nullptr);
+    const COLORREF grund = GetPixel(bild, r.right + 2, (r.top + r.bottom) / 2);
+    int x = r.right - 1;
+    while (x > r.right - 5 && GetPixel(bild, x, (r.top + r.bottom) / 2) == grund) --x;
+    const COLORREF linie = GetPixel(bild, x, (r.top + r.bottom) / 2);
+    int luecke = -1;
+    for (int y = r.top + (r.bottom - r.top) / 40; y < r.bottom - 3 && luecke < 0; ++y)
+        if (GetPixel(bild, x, y) != linie) luecke = y - r.top;
+    ReleaseDC(nullptr, bild);
+    std::cout << name
+              << ".Kante = " << (luecke < 0 ? "ganz" : "unterbrochen " + std::to_string(luecke) + " px unter oben")
+              << '\n';
 }
 
 // After an action: every message box it brought printed and closed; the end once the program has ended.

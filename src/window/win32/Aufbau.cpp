@@ -6,6 +6,7 @@
 #include <commctrl.h>
 
 #include <algorithm>
+#include <string_view>
 
 #include "window/Layout.h"
 #include "window/win32/Beschriftung.h"
@@ -142,6 +143,28 @@ void setzeListenhoehe(Bindung& bindung, const Steuerelement& element, HWND hwnd)
     SendMessageW(hwnd, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), std::max(ziel - rand, 1));
 }
 
+// A label reaching into a frame it does not stand in leaves that part to the frame (its window's region ends there),
+// so that the frame's edge stays whole beside it; the label's own text never lies so close to its side.
+void gibRahmenFrei(Bindung& bindung, const Steuerelement& element, HWND hwnd, bool bewegen) {
+    const RECT eigen = rechteck(bindung, element);
+    const char* container = element.gestalt().container;
+    HRGN bereich = nullptr;
+    for (const Steuerelement* rahmen : bindung.form().Steuerelemente()) {
+        if (rahmen->typ() != Typ::Rahmen || (container && std::string_view(rahmen->gestalt().name) == container))
+            continue;
+        const RECT r = rechteck(bindung, *rahmen);
+        RECT schnitt{};
+        if (!IntersectRect(&schnitt, &eigen, &r)) continue;
+        if (!bereich) bereich = CreateRectRgn(0, 0, eigen.right - eigen.left, eigen.bottom - eigen.top);
+        HRGN weg = CreateRectRgn(schnitt.left - eigen.left, schnitt.top - eigen.top, schnitt.right - eigen.left,
+                                 schnitt.bottom - eigen.top);
+        CombineRgn(bereich, bereich, weg, RGN_DIFF);
+        DeleteObject(weg);
+    }
+    // The window owns the region it is given; a label clear of every frame has none, also after a change of dpi.
+    if (bereich || bewegen) SetWindowRgn(hwnd, bereich, TRUE);
+}
+
 // A control fitted into its place; moved there first where the window's dots per inch changed.
 void platziereElement(Bindung& bindung, const Steuerelement& element, bool bewegen) {
     HWND hwnd = bindung.hwnd(element);
@@ -149,6 +172,7 @@ void platziereElement(Bindung& bindung, const Steuerelement& element, bool beweg
         const RECT r = fensterrechteck(bindung, element);
         SetWindowPos(hwnd, nullptr, r.left, r.top, r.right - r.left, r.bottom - r.top, SWP_NOZORDER | SWP_NOACTIVATE);
     }
+    if (element.typ() == Typ::Beschriftung) gibRahmenFrei(bindung, element, hwnd, bewegen);
     passeEin(bindung, element);
     if (element.typ() == Typ::Liste) setzeListenhoehe(bindung, element, hwnd);
 }
