@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 The ORVA developers
 # SPDX-License-Identifier: MIT
-# The window at 96 and at 192 dpi (Wine's LogPixels, read when the prefix's server starts): its client area grows
-# with the dpi, 8400 x 6360 twips at each, and the category frame's edge is whole beside the label that reaches into
-# it. A screenshot of each is kept in the build folder (orva_win32_DPI.png, the value "12,5" converted and shown) for
-# a person to look at: every text whole, "12,5" with its comma, the result's leading digits. Restarts the prefix's
-# server twice, so it runs alone (RUN_SERIAL), and leaves the prefix at 96 dpi with a server kept up, as the fixture
-# started it.
+# The window at 96, 144 and 192 dpi (100, 150 and 200 %; Wine's LogPixels, read when the prefix's server starts):
+# its client area grows with the dpi, 8400 x 6360 twips at each, and the category frame's edge is whole beside the
+# label that reaches into it. A screenshot of each is kept in the build folder (orva_win32_DPI.png, the value "12,5"
+# converted and shown) for a person to look at: every text whole, "12,5" with its comma, the result's leading digits.
+# Restarts the prefix's server for each, so it runs alone (RUN_SERIAL), and leaves the prefix at 96 dpi with a server
+# kept up, as the fixture started it.
 # Usage: dpi.sh ORVA_EXE ORVA_SCRIPT_EXE ORVA_BEDIENER_EXE OUTPUT_FOLDER
 set -Eeuo pipefail
 shopt -s inherit_errexit
@@ -31,7 +31,7 @@ trap 'raeume_auf; setze_dpi 96 || true' EXIT
 orte "$skript" >"$arbeit/orte"
 mkdir -p "$ausgabe"
 fehler=0
-for dpi in 96 192; do
+for dpi in 96 144 192; do
   setze_dpi "$dpi"
   starte_orva "$orva"
   printf '%s\n' 'paste "12,5"' 'click Command1' 'show Label7' 'groesse' 'kante Frame1' | cat "$arbeit/orte" - |
