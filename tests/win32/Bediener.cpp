@@ -16,6 +16,8 @@
 //   speicher                      the program's peak working set in kB
 //   groesse                       the client area's size in pixels, once the window has drawn itself anew
 //   kante NAME                    whether the frame's right edge shows whole on the screen
+//   ansagen                       the name changes the program announced since the last "ansagen" or the start:
+//                                 their number, then each control with its name as MSAA gives it
 
 #include <windows.h>
 // The Windows headers first.
@@ -32,6 +34,7 @@
 #include <random>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "Bedienerhilfen.h"
@@ -160,6 +163,7 @@ private:
     void speicher();
     void groesse();
     void kante(const std::string& name);
+    void ansagen();
     void antworte();
     bool schliesseMeldung();
     bool warteVerarbeitet();
@@ -173,6 +177,15 @@ private:
     HANDLE prozess_ = nullptr;
     bool beendet_ = false;
 };
+
+// The windows whose name the program said has changed (EVENT_OBJECT_NAMECHANGE on a control's client object), heard
+// from outside its process as a screen reader hears them; delivered while the client takes its messages.
+std::vector<HWND> gehoert;
+
+void CALLBACK hoere(HWINEVENTHOOK /*haken*/, DWORD ereignis, HWND hwnd, LONG objekt, LONG kind, DWORD /*faden*/,
+                    DWORD /*zeit*/) {
+    if (ereignis == EVENT_OBJECT_NAMECHANGE && objekt == OBJID_CLIENT && kind == CHILDID_SELF) gehoert.push_back(hwnd);
+}
 
 void Bediener::befehl(const std::vector<std::string>& w) {
     const std::string& b = w[0];
@@ -216,6 +229,8 @@ void Bediener::handle(const std::string& b, const std::vector<std::string>& w) {
         return groesse();
     } else if (b == "kante") {
         return kante(wort(1));
+    } else if (b == "ansagen") {
+        return ansagen();
     } else {
         scheitere("unknown command " + b);
     }
@@ -250,6 +265,9 @@ void Bediener::warteAufFenster(const std::string& titel) {
     threadId_ = GetWindowThreadProcessId(fenster_, &prozessId_);
     prozess_ = OpenProcess(SYNCHRONIZE | PROCESS_QUERY_INFORMATION | PROCESS_VM_READ, FALSE, prozessId_);
     if (!prozess_) scheitere("the program's process cannot be opened");
+    if (!SetWinEventHook(EVENT_OBJECT_NAMECHANGE, EVENT_OBJECT_NAMECHANGE, nullptr, hoere, prozessId_, 0,
+                         WINEVENT_OUTOFCONTEXT))
+        scheitere("SetWinEventHook failed");
     // The window comes up active with its first focus; activating it again would put the focus on the window
     // itself, so the client waits for that instead (and activates it only if it never comes).
     while (GetForegroundWindow() != fenster_ && std::chrono::steady_clock::now() < ende)
@@ -372,6 +390,32 @@ std::string Bediener::nameVon(HWND hwnd) {
     unbekannt += klasse(hwnd);
     unbekannt += ')';
     return unbekannt;
+}
+
+void Bediener::ansagen() {
+    MSG nachricht;
+    while (PeekMessageW(&nachricht, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&nachricht);
+    std::cout << "ansagen = " << gehoert.size() << '\n';
+    for (HWND hwnd : std::exchange(gehoert, {})) {
+        std::string name = "?";
+        for (const auto& [n, ort] : orte_)
+            if (IsWindow(hwnd) && ort.art == "Label" && steuerelement(n) == hwnd) name = n;
+        IAccessible* acc = nullptr;
+        if (FAILED(AccessibleObjectFromWindow(hwnd, static_cast<DWORD>(OBJID_CLIENT), iidAccessible,
+                                              reinterpret_cast<void**>(&acc))) ||
+            !acc)
+            scheitere("no IAccessible for the window of " + name);
+        VARIANT selbst;
+        VariantInit(&selbst);
+        selbst.vt = VT_I4;
+        selbst.lVal = CHILDID_SELF;
+        BSTR text = nullptr;
+        acc->get_accName(selbst, &text);
+        std::cout << "ansage " << name << " = " << zitat(text ? utf8(reinterpret_cast<const char16_t*>(text)) : "")
+                  << '\n';
+        SysFreeString(text);
+        acc->Release();
+    }
 }
 
 void Bediener::zugang(const std::string& name) {

@@ -4,7 +4,7 @@
 # The real window under Wine, driven as a user drives it: each scenario of szenarien/ runs through orva_bediener
 # against the started program (clicks, typed keys, picks with the keyboard, pastes; every message box read and closed)
 # and through orva-script; the window must show, line for line, what the driver prints for the same steps. Then the
-# names screen readers get through MSAA, as the test expects them.
+# names screen readers get through MSAA and the result's announcement, as the test expects them.
 # Usage: fenster.sh ORVA_EXE ORVA_SCRIPT_EXE ORVA_BEDIENER_EXE
 set -Eeuo pipefail
 shopt -s inherit_errexit
@@ -51,6 +51,40 @@ echo "MSAA as Wine gives it (the lists' names and every role shown, not checked)
 grep -e accRole -e '^Combo' "$arbeit/zugang.fenster" || true
 grep -v -e accRole -e '^Combo' -e '^msgbox ' -e '^end$' "$arbeit/zugang.fenster" |
   diff -u --label expected --label window "$arbeit/zugang.erwartet" - || fehler=1
+
+# The result as a screen reader hears it from outside the program: its label's name change (EVENT_OBJECT_NAMECHANGE)
+# after each GO that writes it, the same result again too, and none while a step writes no result; its name, as MSAA
+# gives it, the result itself.
+cat >"$arbeit/ansage.orva" <<'ENDE'
+click OptLeistung
+pick Combo1 1
+pick Combo2 0
+ansagen
+paste "5"
+click Command1
+ansagen
+click Command1
+ansagen
+pick Combo2 1
+ansagen
+click Command5
+ENDE
+cat >"$arbeit/ansage.erwartet" <<'ENDE'
+ansagen = 0
+ansagen = 1
+ansage Label7 = "0,005"
+ansagen = 1
+ansage Label7 = "0,005"
+ansagen = 0
+msgbox "Update unter https://orva.invalid/" "feedback an orva@users.invalid"
+end
+ENDE
+bediene "$orva" "$bediener" "$arbeit/orte" "$arbeit/ansage.orva" >"$arbeit/ansage.fenster" || true
+if diff -u --label expected --label window "$arbeit/ansage.erwartet" "$arbeit/ansage.fenster"; then
+  echo "ansage: each result written was announced once, with its name"
+else
+  fehler=1
+fi
 
 # The keyboard alone, as a user without a mouse goes through the window: Tab and Shift+Tab by tab index (the category
 # buttons one stop), the arrows among the buttons select and set the category up, a field reached by Tab is typed
