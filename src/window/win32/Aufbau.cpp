@@ -132,15 +132,25 @@ std::vector<std::u16string> texteVon(const Steuerelement& element) {
     return texte;
 }
 
-void setzeListenhoehe(Bindung& bindung, const Steuerelement& element, HWND hwnd) {
-    // The closed list is as high as the layout says; its open list holds a dozen entries below it.
-    const RECT r = rechteck(bindung, element);
-    const int ziel = r.bottom - r.top;
+// A closed list is as high as the system makes it for the layout's font (also where long entries made its font
+// smaller) and stands in the middle of the height the layout gives it: a field made higher than the system makes it
+// shows its text at its top, not in its middle.
+void setzeListenlage(Bindung& bindung, const Steuerelement& element, HWND hwnd) {
+    const Gestalt& g = element.gestalt();
+    const int zeile =
+        bindung.schriften().metrik(bindung.schriften().schrift(g.schrift, g.schrift.groesse, bindung.dpi())).tmHeight;
+    const auto feld = static_cast<int>(SendMessageW(hwnd, CB_GETITEMHEIGHT, static_cast<WPARAM>(-1), 0));
+    if (bindung.listenpolster < 0) bindung.listenpolster = feld - zeile;
+    if (feld != zeile + bindung.listenpolster)
+        SendMessageW(hwnd, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), zeile + bindung.listenpolster);
+    const RECT platz = rechteck(bindung, element);
     RECT jetzt{};
     GetWindowRect(hwnd, &jetzt);
-    const auto feld = static_cast<int>(SendMessageW(hwnd, CB_GETITEMHEIGHT, static_cast<WPARAM>(-1), 0));
-    const int rand = (jetzt.bottom - jetzt.top) - feld;
-    SendMessageW(hwnd, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), std::max(ziel - rand, 1));
+    MapWindowPoints(nullptr, bindung.fenster(), reinterpret_cast<POINT*>(&jetzt), 2);
+    const int oben =
+        platz.top + std::max(0, static_cast<int>((platz.bottom - platz.top) - (jetzt.bottom - jetzt.top)) / 2);
+    if (jetzt.top != oben || jetzt.left != platz.left)
+        SetWindowPos(hwnd, nullptr, platz.left, oben, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 // A label reaching into a frame it does not stand in leaves that part to the frame (its window's region ends there),
@@ -174,7 +184,6 @@ void platziereElement(Bindung& bindung, const Steuerelement& element, bool beweg
     }
     if (element.typ() == Typ::Beschriftung) gibRahmenFrei(bindung, element, hwnd, bewegen);
     passeEin(bindung, element);
-    if (element.typ() == Typ::Liste) setzeListenhoehe(bindung, element, hwnd);
 }
 
 void platziereFenster(Bindung& bindung) {
@@ -246,6 +255,7 @@ void passeEin(Bindung& bindung, const Steuerelement& element) {
     HFONT font = schriften.schrift(g.schrift, punkte, bindung.dpi());
     if (reinterpret_cast<HFONT>(SendMessageW(hwnd, WM_GETFONT, 0, 0)) != font)
         SendMessageW(hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
+    if (element.typ() == Typ::Liste) setzeListenlage(bindung, element, hwnd);
 }
 
 void zeigeTip(Bindung& bindung, const Steuerelement& element) {
