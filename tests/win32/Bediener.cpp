@@ -392,35 +392,10 @@ std::string Bediener::nameVon(HWND hwnd) {
     return unbekannt;
 }
 
-void Bediener::ansagen() {
-    MSG nachricht;
-    while (PeekMessageW(&nachricht, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&nachricht);
-    std::cout << "ansagen = " << gehoert.size() << '\n';
-    for (HWND hwnd : std::exchange(gehoert, {})) {
-        std::string name = "?";
-        for (const auto& [n, ort] : orte_)
-            if (IsWindow(hwnd) && ort.art == "Label" && steuerelement(n) == hwnd) name = n;
-        IAccessible* acc = nullptr;
-        if (FAILED(AccessibleObjectFromWindow(hwnd, static_cast<DWORD>(OBJID_CLIENT), iidAccessible,
-                                              reinterpret_cast<void**>(&acc))) ||
-            !acc)
-            scheitere("no IAccessible for the window of " + name);
-        VARIANT selbst;
-        VariantInit(&selbst);
-        selbst.vt = VT_I4;
-        selbst.lVal = CHILDID_SELF;
-        BSTR text = nullptr;
-        acc->get_accName(selbst, &text);
-        std::cout << "ansage " << name << " = " << zitat(text ? utf8(reinterpret_cast<const char16_t*>(text)) : "")
-                  << '\n';
-        SysFreeString(text);
-        acc->Release();
-    }
-}
-
-void Bediener::zugang(const std::string& name) {
+// The name and role of a window's client object, as MSAA gives them to a screen reader; the role -1 where none is read.
+std::pair<std::string, long> msaa(HWND hwnd, const std::string& name) {
     IAccessible* acc = nullptr;
-    if (FAILED(AccessibleObjectFromWindow(steuerelement(name), static_cast<DWORD>(OBJID_CLIENT), iidAccessible,
+    if (FAILED(AccessibleObjectFromWindow(hwnd, static_cast<DWORD>(OBJID_CLIENT), iidAccessible,
                                           reinterpret_cast<void**>(&acc))) ||
         !acc)
         scheitere("no IAccessible for " + name);
@@ -432,10 +407,28 @@ void Bediener::zugang(const std::string& name) {
     VARIANT rolle;
     VariantInit(&rolle);
     const bool gelesen = SUCCEEDED(acc->get_accName(selbst, &text)) && SUCCEEDED(acc->get_accRole(selbst, &rolle));
-    std::cout << name << ".accName = " << zitat(text ? utf8(reinterpret_cast<const char16_t*>(text)) : "") << '\n'
-              << name << ".accRole = " << (gelesen && rolle.vt == VT_I4 ? rolle.lVal : -1) << '\n';
+    std::pair<std::string, long> ergebnis{text ? utf8(reinterpret_cast<const char16_t*>(text)) : "",
+                                          gelesen && rolle.vt == VT_I4 ? rolle.lVal : -1};
     SysFreeString(text);
     acc->Release();
+    return ergebnis;
+}
+
+void Bediener::ansagen() {
+    MSG nachricht;
+    while (PeekMessageW(&nachricht, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&nachricht);
+    std::cout << "ansagen = " << gehoert.size() << '\n';
+    for (HWND hwnd : std::exchange(gehoert, {})) {
+        std::string name = "?";
+        for (const auto& [n, ort] : orte_)
+            if (IsWindow(hwnd) && ort.art == "Label" && steuerelement(n) == hwnd) name = n;
+        std::cout << "ansage " << name << " = " << zitat(msaa(hwnd, name).first) << '\n';
+    }
+}
+
+void Bediener::zugang(const std::string& name) {
+    const auto [text, rolle] = msaa(steuerelement(name), name);
+    std::cout << name << ".accName = " << zitat(text) << '\n' << name << ".accRole = " << rolle << '\n';
 }
 
 // A walk of real input through the window: clicks on the controls (not "Beenden", which ends it) and keys, each

@@ -17,6 +17,16 @@ richte_ein fenster
 
 orte "$skript" >"$arbeit/orte"
 fehler=0 anzahl=0
+
+# wie_erwartet NAME WHAT: the steps of arbeit/NAME.orva through the window, which must print arbeit/NAME.erwartet.
+wie_erwartet() {
+  bediene "$orva" "$bediener" "$arbeit/orte" "$arbeit/$1.orva" >"$arbeit/$1.fenster" || true
+  if diff -u --label expected --label window "$arbeit/$1.erwartet" "$arbeit/$1.fenster"; then
+    echo "$1: $2"
+  else
+    fehler=1
+  fi
+}
 for szenario in "$hier"/szenarien/*.orva; do
   name=$(basename "$szenario" .orva)
   modell "$skript" "$szenario" >"$arbeit/$name.modell"
@@ -79,12 +89,7 @@ ansagen = 0
 msgbox "Update unter https://orva.invalid/" "feedback an orva@users.invalid"
 end
 ENDE
-bediene "$orva" "$bediener" "$arbeit/orte" "$arbeit/ansage.orva" >"$arbeit/ansage.fenster" || true
-if diff -u --label expected --label window "$arbeit/ansage.erwartet" "$arbeit/ansage.fenster"; then
-  echo "ansage: each result written was announced once, with its name"
-else
-  fehler=1
-fi
+wie_erwartet ansage "each result written was announced once, with its name"
 
 # The keyboard alone, as a user without a mouse goes through the window: Tab and Shift+Tab by tab index (the category
 # buttons one stop), the arrows among the buttons select and set the category up, a field reached by Tab is typed
@@ -131,10 +136,5 @@ focus = Command5
 msgbox "Update unter https://orva.invalid/" "feedback an orva@users.invalid"
 end
 ENDE
-bediene "$orva" "$bediener" "$arbeit/orte" "$arbeit/tastatur.orva" >"$arbeit/tastatur.fenster" || true
-if diff -u --label expected --label window "$arbeit/tastatur.erwartet" "$arbeit/tastatur.fenster"; then
-  echo "tastatur: the keyboard alone went through every control as expected"
-else
-  fehler=1
-fi
+wie_erwartet tastatur "the keyboard alone went through every control as expected"
 exit "$fehler"
