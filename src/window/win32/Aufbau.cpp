@@ -135,13 +135,14 @@ std::vector<std::u16string> texteVon(const Steuerelement& element) {
 // A closed list is as high as the system makes it for the layout's font (also where long entries made its font
 // smaller) and stands in the middle of the height the layout gives it: a field made higher than the system makes it
 // shows its text at its top, not in its middle.
-void setzeListenlage(Bindung& bindung, const Steuerelement& element, HWND hwnd) {
+void setzeListenlage(Bindung& bindung, const Steuerelement& element, HWND hwnd, bool layoutschrift) {
     const Gestalt& g = element.gestalt();
     const int zeile =
         bindung.schriften().metrik(bindung.schriften().schrift(g.schrift, g.schrift.groesse, bindung.dpi())).tmHeight;
     const auto feld = static_cast<int>(SendMessageW(hwnd, CB_GETITEMHEIGHT, static_cast<WPARAM>(-1), 0));
-    if (bindung.listenpolster < 0) bindung.listenpolster = feld - zeile;
-    if (feld != zeile + bindung.listenpolster)
+    // Read from the first list that shows the layout's font, before any field's height is set.
+    if (bindung.listenpolster < 0 && layoutschrift) bindung.listenpolster = feld - zeile;
+    if (bindung.listenpolster >= 0 && feld != zeile + bindung.listenpolster)
         SendMessageW(hwnd, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), zeile + bindung.listenpolster);
     const RECT platz = rechteck(bindung, element);
     RECT jetzt{};
@@ -149,7 +150,7 @@ void setzeListenlage(Bindung& bindung, const Steuerelement& element, HWND hwnd) 
     MapWindowPoints(nullptr, bindung.fenster(), reinterpret_cast<POINT*>(&jetzt), 2);
     const int oben =
         platz.top + std::max(0, static_cast<int>((platz.bottom - platz.top) - (jetzt.bottom - jetzt.top)) / 2);
-    if (jetzt.top != oben || jetzt.left != platz.left)
+    if (jetzt.top != oben)
         SetWindowPos(hwnd, nullptr, platz.left, oben, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
@@ -255,7 +256,7 @@ void passeEin(Bindung& bindung, const Steuerelement& element) {
     HFONT font = schriften.schrift(g.schrift, punkte, bindung.dpi());
     if (reinterpret_cast<HFONT>(SendMessageW(hwnd, WM_GETFONT, 0, 0)) != font)
         SendMessageW(hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
-    if (element.typ() == Typ::Liste) setzeListenlage(bindung, element, hwnd);
+    if (element.typ() == Typ::Liste) setzeListenlage(bindung, element, hwnd, punkte == g.schrift.groesse);
 }
 
 void zeigeTip(Bindung& bindung, const Steuerelement& element) {
