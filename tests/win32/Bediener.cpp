@@ -16,6 +16,7 @@
 //   speicher                      the program's peak working set in kB
 //   groesse                       the client area's size in pixels, once the window has drawn itself anew
 //   kante NAME                    whether the frame's right edge shows whole on the screen
+//   textlage NAME                 the rows of the closed list's box above and below its text, read from the screen
 //   ansagen                       the name changes the program announced since the last "ansagen" or the start:
 //                                 their number, then each control with its name as MSAA gives it
 
@@ -28,6 +29,7 @@
 #include <io.h>
 
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <iostream>
 #include <map>
@@ -163,6 +165,7 @@ private:
     void speicher();
     void groesse();
     void kante(const std::string& name);
+    void textlage(const std::string& name);
     void ansagen();
     void antworte();
     bool schliesseMeldung();
@@ -231,6 +234,8 @@ void Bediener::handle(const std::string& b, const std::vector<std::string>& w) {
         return kante(wort(1));
     } else if (b == "ansagen") {
         return ansagen();
+    } else if (b == "textlage") {
+        return textlage(wort(1));
     } else {
         scheitere("unknown command " + b);
     }
@@ -514,6 +519,43 @@ void Bediener::kante(const std::string& name) {
     std::cout << name
               << ".Kante = " << (luecke < 0 ? "ganz" : "unterbrochen " + std::to_string(luecke) + " px unter oben")
               << '\n';
+}
+
+// Where a closed list's text stands in its box on the screen: the rows from the box's outer edge to the first and
+// from the last row of text to the other edge. Text is what is darker than half grey, within the left half of the
+// field (the arrow's button lies right); the box's own edge lines are left out.
+void Bediener::textlage(const std::string& name) {
+    HWND liste = steuerelement(name);
+    RedrawWindow(liste, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    RECT r;
+    GetWindowRect(liste, &r);
+    const int breite = (r.right - r.left) / 2, hoehe = r.bottom - r.top;
+    HDC bild = GetDC(nullptr);
+    HDC speicher = CreateCompatibleDC(bild);
+    BITMAPINFO info{};
+    info.bmiHeader = {sizeof(BITMAPINFOHEADER), breite, -hoehe, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+    void* punkte = nullptr;
+    HBITMAP karte = CreateDIBSection(bild, &info, DIB_RGB_COLORS, &punkte, nullptr, 0);
+    HGDIOBJ vorher = SelectObject(speicher, karte);
+    BitBlt(speicher, 0, 0, breite, hoehe, bild, r.left, r.top, SRCCOPY);
+    GdiFlush();
+    const auto* pixel = static_cast<const std::uint32_t*>(punkte);
+    const auto dunkel = [](std::uint32_t p) { return ((p >> 16 & 0xff) + (p >> 8 & 0xff) + (p & 0xff)) < 3 * 128; };
+    const int rand = 3;
+    int erste = -1, letzte = -1;
+    for (int y = rand; y < hoehe - rand; ++y)
+        for (int x = rand; x < breite; ++x)
+            if (dunkel(pixel[y * breite + x])) {
+                if (erste < 0) erste = y;
+                letzte = y;
+                break;
+            }
+    SelectObject(speicher, vorher);
+    DeleteObject(karte);
+    DeleteDC(speicher);
+    ReleaseDC(nullptr, bild);
+    if (erste < 0) scheitere("no text in the box of " + name);
+    std::cout << name << ".Textlage = " << erste << " oben, " << hoehe - 1 - letzte << " unten\n";
 }
 
 // After an action: every message box it brought printed and closed; the end once the program has ended.
