@@ -3,10 +3,10 @@
 # SPDX-License-Identifier: MIT
 # The window at 96, 144 and 192 dpi (100, 150 and 200 %; Wine's LogPixels, read when the prefix's server starts):
 # its client area grows with the dpi, 8400 x 6360 twips at each, the category frame's edge is whole beside the
-# label that reaches into it, and a list's text stands in the middle of its box. A screenshot of each is kept in the build folder (orva_win32_DPI.png, the value "12,5"
-# converted and shown) for a person to look at: every text whole, "12,5" with its comma, the result's leading digits.
-# Restarts the prefix's server for each, so it runs alone (RUN_SERIAL), and leaves the prefix at 96 dpi with a server
-# kept up, as the fixture started it.
+# label that reaches into it, and a list's text stands in the middle of its box. A screenshot of each is kept in the
+# build folder (orva_win32_DPI.png, the value "12,5" converted and shown) for a person to look at: every text whole,
+# "12,5" with its comma, the result's leading digits. Restarts the prefix's server for each, so it runs alone
+# (RUN_SERIAL), and leaves the prefix at 96 dpi with a server kept up, as the fixture started it.
 # Usage: dpi.sh ORVA_EXE ORVA_SCRIPT_EXE ORVA_BEDIENER_EXE OUTPUT_FOLDER
 set -Eeuo pipefail
 shopt -s inherit_errexit
@@ -35,7 +35,12 @@ for dpi in 96 144 192; do
   setze_dpi "$dpi"
   starte_orva "$orva"
   printf '%s\n' 'paste "12,5"' 'click Command1' 'show Label7' 'groesse' 'kante Frame1' 'textlage Combo1' |
-    cat "$arbeit/orte" - | timeout "$(rest)" wine "$bediener" >"$arbeit/$dpi" || { echo "at $dpi dpi:"; cat "$arbeit/$dpi"; berichte_orva; exit 1; }
+    cat "$arbeit/orte" - | timeout "$(rest)" wine "$bediener" >"$arbeit/$dpi" || {
+    echo "at $dpi dpi:"
+    cat "$arbeit/$dpi"
+    berichte_orva
+    exit 1
+  }
   ruhiges_bild root "$ausgabe/orva_win32_$dpi.png"
   printf '%s\n' 'click Command5' | cat "$arbeit/orte" - | timeout "$(rest)" wine "$bediener" >/dev/null
   warte_bis 10 beendet "$orva_pid" || { echo "the program did not end at $dpi dpi"; exit 1; }
