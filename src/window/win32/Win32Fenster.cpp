@@ -95,8 +95,9 @@ Win32Fenster::~Win32Fenster() {
 
 void Win32Fenster::zeige(int anzeigen) {
     ShowWindow(bindung_.fenster(), anzeigen);
-    UpdateWindow(bindung_.fenster());
+    // The first focus sets the first category up: the window is painted after it, once, with its lists filled.
     if (!bindung_.form().Gezeigt()) ersterFokus(bindung_);
+    UpdateWindow(bindung_.fenster());
 }
 
 int Win32Fenster::schleife() {
