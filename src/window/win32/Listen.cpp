@@ -49,8 +49,12 @@ bool zeigeEintraege(Bindung& bindung, const Steuerelement& element, HWND liste) 
         SendMessageW(liste, CB_RESETCONTENT, 0, 0);
         da = 0;
     }
+    // Filled with its drawing held back and drawn once when full: a list draws itself anew for every entry added.
+    SendMessageW(liste, WM_SETREDRAW, FALSE, 0);
     for (std::size_t i = da; i < eintraege.size(); ++i)
         SendMessageW(liste, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(breit(zuUtf16(eintraege[i]))));
+    SendMessageW(liste, WM_SETREDRAW, TRUE, 0);
+    RedrawWindow(liste, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
     gezeigt = eintraege;
     return true;
 }
