@@ -188,13 +188,14 @@ void platziereElement(Bindung& bindung, const Steuerelement& element, bool beweg
 }
 
 void platziereFenster(Bindung& bindung) {
-    const Gestalt& g = bindung.form().Fenster.gestalt();
-    RECT r{0, 0, zuPixeln(g.width, bindung.dpi()), zuPixeln(g.height, bindung.dpi())};
-    const auto stil = static_cast<DWORD>(GetWindowLongPtrW(bindung.fenster(), GWL_STYLE));
-    const auto exStil = static_cast<DWORD>(GetWindowLongPtrW(bindung.fenster(), GWL_EXSTYLE));
-    AdjustWindowRectExForDpi(&r, stil, FALSE, exStil, static_cast<UINT>(bindung.dpi()));
-    SetWindowPos(bindung.fenster(), nullptr, 0, 0, r.right - r.left, r.bottom - r.top,
-                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    HWND fenster = bindung.fenster();
+    const SIZE groesse = fenstergroesse(bindung.form(), static_cast<DWORD>(GetWindowLongPtrW(fenster, GWL_STYLE)),
+                                        static_cast<DWORD>(GetWindowLongPtrW(fenster, GWL_EXSTYLE)), bindung.dpi());
+    // A window made at its size is not sized again.
+    RECT jetzt{};
+    GetWindowRect(fenster, &jetzt);
+    if (jetzt.right - jetzt.left != groesse.cx || jetzt.bottom - jetzt.top != groesse.cy)
+        SetWindowPos(fenster, nullptr, 0, 0, groesse.cx, groesse.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void platziereAlle(Bindung& bindung, bool bewegen) {
@@ -205,6 +206,13 @@ void platziereAlle(Bindung& bindung, bool bewegen) {
 }
 
 }  // namespace
+
+SIZE fenstergroesse(const Form1& form, DWORD stil, DWORD exStil, int dpi) {
+    const Gestalt& g = form.Fenster.gestalt();
+    RECT r{0, 0, zuPixeln(g.width, dpi), zuPixeln(g.height, dpi)};
+    AdjustWindowRectExForDpi(&r, stil, FALSE, exStil, static_cast<UINT>(dpi));
+    return {r.right - r.left, r.bottom - r.top};
+}
 
 void baue(Bindung& bindung) {
     Form1& form = bindung.form();

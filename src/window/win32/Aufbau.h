@@ -18,6 +18,10 @@ void richteTipsEin(Bindung& bindung);
 // Places the window and every control at the window's dots per inch, each in its container, with its fitted font.
 void platziere(Bindung& bindung);
 
+// The window's outer size at a number of dots per inch: its client area as the layout gives it, with its frame and
+// caption for its styles.
+SIZE fenstergroesse(const Form1& form, DWORD stil, DWORD exStil, int dpi);
+
 // Gives a control the largest of its layout's font sizes down to Mindestgroesse at which its texts fit.
 void passeEin(Bindung& bindung, const Steuerelement& element);
 

@@ -72,9 +72,13 @@ void zeigeCaption(Bindung& bindung, const Steuerelement& element) {
 Win32Fenster::Win32Fenster(Form1& form, HINSTANCE instanz) : bindung_(form, instanz), zugang_(bindung_) {
     registriereKlasse(instanz, &Win32Fenster::prozedur);
     const std::u16string titel = zuUtf16(form.Fenster.Caption());
-    CreateWindowExW(WS_EX_CONTROLPARENT, Fensterklasse, reinterpret_cast<const wchar_t*>(titel.c_str()),
-                    WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX, CW_USEDEFAULT, CW_USEDEFAULT,
-                    CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr, instanz, this);
+    // Made at its size for the system's dots per inch; a window that opens on a monitor of other dots per inch is
+    // sized again when it is placed.
+    constexpr DWORD stil = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
+    constexpr DWORD exStil = WS_EX_CONTROLPARENT;
+    const SIZE groesse = fenstergroesse(form, stil, exStil, static_cast<int>(GetDpiForSystem()));
+    CreateWindowExW(exStil, Fensterklasse, reinterpret_cast<const wchar_t*>(titel.c_str()), stil, CW_USEDEFAULT,
+                    CW_USEDEFAULT, groesse.cx, groesse.cy, nullptr, nullptr, instanz, this);
     bindung_.setzeDpi(static_cast<int>(GetDpiForWindow(bindung_.fenster())));
     bindung_.setzeHochkontrast(hochkontrastAn());
     baue(bindung_);
