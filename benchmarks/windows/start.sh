@@ -4,7 +4,7 @@
 # Start-up of the Windows program under Wine beside a plain Win32 window of the same content (Schlicht.cpp, whose
 # manifest asks for the same controls as ORVA's, Schlicht.manifest): the time from the start of the process until its
 # window is visible with every list filled, and the peak working set then, measured from the Windows side
-# (Startmessung.cpp) in alternating pairs; prints both medians and their ratio.
+# (Startmessung.cpp) in alternating pairs; prints both medians, their ratio and the median of the ratios in each pair.
 # Both helpers are built here with the cross compiler. Runs in WINEPREFIX (its server kept up for the run), on
 # DISPLAY or an Xvfb of its own.
 # Usage: start.sh ORVA_EXE [PAIRS]
@@ -38,8 +38,11 @@ cp "$orva" "$arbeit/orva.exe"
 wineserver -p30 2>/dev/null || true  # a server already up stays as it is
 # One start of each to warm the prefix and the file cache.
 for programm in orva Schlicht; do wine "$arbeit/Startmessung.exe" "$arbeit/$programm.exe" >/dev/null; done
-for _ in $(seq "$paare"); do
-  for programm in orva Schlicht; do
+# Alternating which goes first evens out drifts of the machine.
+for i in $(seq "$paare"); do
+  reihe=(orva Schlicht)
+  [ $((i % 2)) -eq 1 ] || reihe=(Schlicht orva)
+  for programm in "${reihe[@]}"; do
     echo "$programm $(wine "$arbeit/Startmessung.exe" "$arbeit/$programm.exe")"
   done
 done | tee "$arbeit/messung"
@@ -53,3 +56,11 @@ echo "window with lists filled: orva $zeit_orva ms, plain window $zeit_schlicht 
   "$(awk -v a="$zeit_orva" -v b="$zeit_schlicht" 'BEGIN { printf "%.2f", a / b }') ($paare pairs, medians)"
 echo "peak working set: orva $speicher_orva kB, plain window $speicher_schlicht kB, ratio" \
   "$(awk -v a="$speicher_orva" -v b="$speicher_schlicht" 'BEGIN { printf "%.2f", a / b }')"
+# The two runs of a pair ran side by side; their ratios are less moved by the speed of the machine, which changes
+# from one run to the next.
+paar_median() {  # COLUMN
+  awk -v s="$1" '$1 == "orva" { o[++n] = $s } $1 == "Schlicht" { p[++m] = $s }
+    END { for (i = 1; i <= n && i <= m; i++) print o[i] / p[i] }' "$arbeit/messung" | sort -n |
+    awk '{ w[NR] = $1 } END { printf "%.3f", (NR % 2) ? w[(NR + 1) / 2] : (w[NR / 2] + w[NR / 2 + 1]) / 2 }'
+}
+echo "median of the ratios within each pair: time $(paar_median 2), peak working set $(paar_median 3)"
