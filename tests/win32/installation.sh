@@ -34,6 +34,14 @@ msiexec() {  # /i|/x MSI: returns once the product is registered, or gone
   fi
 }
 eingetragen() { [ -n "$(eintrag "$1" DisplayName)" ]; }
+# wert CODE NAME: a value of the product's entry, read once for both the check and its message; asked again for a
+# few seconds while Wine's reg gives none (on a busy machine a query of a value that is there once came back empty).
+lies() { gelesen=$(eintrag "$1" "$2") && [ -n "$gelesen" ]; }
+wert() {
+  gelesen=
+  warte_bis 5 lies "$1" "$2" || true
+  printf '%s' "$gelesen"
+}
 ausgetragen() { ! eingetragen "$1" && [ ! -e "$laufwerk_c/Program Files/ORVA" ]; }
 verknuepfungen() { find "$laufwerk_c" -path '*/Start Menu/Programs/*' -iname 'ORVA*.lnk'; }
 pruefe() {  # TEXT COMMAND...: fails with TEXT unless COMMAND succeeds
@@ -55,9 +63,10 @@ msiexec /i "$msi"
 ziel="$laufwerk_c/Program Files/ORVA/orva.exe"
 pruefe "orva.exe is not under Program Files\\ORVA" cmp -s "$ziel" "$programm"
 pruefe "not one shortcut in the Start menu: $(verknuepfungen)" gleich "$(verknuepfungen | wc -l)" 1
-pruefe "the Apps entry's name is '$(eintrag "$code" DisplayName)'" gleich "$(eintrag "$code" DisplayName)" ORVA
-pruefe "the Apps entry's version is '$(eintrag "$code" DisplayVersion)'" gleich "$(eintrag "$code" DisplayVersion)" "$version"
-pruefe "the Apps entry's maker is '$(eintrag "$code" Publisher)'" gleich "$(eintrag "$code" Publisher)" privat
+name=$(wert "$code" DisplayName) anzeige=$(wert "$code" DisplayVersion) hersteller=$(wert "$code" Publisher)
+pruefe "the Apps entry's name is '$name'" gleich "$name" ORVA
+pruefe "the Apps entry's version is '$anzeige'" gleich "$anzeige" "$version"
+pruefe "the Apps entry's maker is '$hersteller'" gleich "$hersteller" privat
 echo "installed: $ziel, $(verknuepfungen), Apps entry ORVA $version by privat"
 
 # Started from there.
@@ -85,7 +94,8 @@ neucode=$(produktcode "$neu")
 pruefe "the later version has the product code of this one" test "$neucode" != "$code"
 msiexec /i "$neu"
 pruefe "version $version is still in the Apps list beside $naechste" gleich "$(eintrag "$code" DisplayName)" ""
-pruefe "the later version's entry says '$(eintrag "$neucode" DisplayVersion)'" gleich "$(eintrag "$neucode" DisplayVersion)" "$naechste"
+neue_anzeige=$(wert "$neucode" DisplayVersion)
+pruefe "the later version's entry says '$neue_anzeige'" gleich "$neue_anzeige" "$naechste"
 pruefe "not one shortcut after the upgrade: $(verknuepfungen)" gleich "$(verknuepfungen | wc -l)" 1
 echo "version $naechste took the place of $version"
 
