@@ -537,19 +537,24 @@ void Bediener::textlage(const std::string& name) {
     void* punkte = nullptr;
     HBITMAP karte = CreateDIBSection(bild, &info, DIB_RGB_COLORS, &punkte, nullptr, 0);
     HGDIOBJ vorher = SelectObject(speicher, karte);
-    BitBlt(speicher, 0, 0, breite, hoehe, bild, r.left, r.top, SRCCOPY);
-    GdiFlush();
     const auto* pixel = static_cast<const std::uint32_t*>(punkte);
     const auto dunkel = [](std::uint32_t p) { return ((p >> 16 & 0xff) + (p >> 8 & 0xff) + (p & 0xff)) < 3 * 128; };
     const int rand = 3;
     int erste = -1, letzte = -1;
-    for (int y = rand; y < hoehe - rand; ++y)
-        for (int x = rand; x < breite; ++x)
-            if (dunkel(pixel[y * breite + x])) {
-                if (erste < 0) erste = y;
-                letzte = y;
-                break;
-            }
+    // The screen may show the box erased before it shows the field's text drawn anew: read until the text is there.
+    const auto bis = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+    while (erste < 0 && std::chrono::steady_clock::now() < bis) {
+        BitBlt(speicher, 0, 0, breite, hoehe, bild, r.left, r.top, SRCCOPY);
+        GdiFlush();
+        for (int y = rand; y < hoehe - rand; ++y)
+            for (int x = rand; x < breite; ++x)
+                if (dunkel(pixel[y * breite + x])) {
+                    if (erste < 0) erste = y;
+                    letzte = y;
+                    break;
+                }
+        if (erste < 0) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
     SelectObject(speicher, vorher);
     DeleteObject(karte);
     DeleteDC(speicher);
