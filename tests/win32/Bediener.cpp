@@ -17,6 +17,7 @@
 //   groesse                       the client area's size in pixels, once the window has drawn itself anew
 //   kante NAME                    whether the frame's right edge shows whole on the screen
 //   textlage NAME                 the rows of the closed list's box above and below its text, read from the screen
+//   pfeil NAME                    whether the closed list's drop-down button shows its arrow on the screen
 //   ansagen                       the name changes the program announced since the last "ansagen" or the start:
 //                                 their number, then each control with its name as MSAA gives it
 
@@ -28,6 +29,7 @@
 #include <fcntl.h>
 #include <io.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
@@ -166,6 +168,7 @@ private:
     void groesse();
     void kante(const std::string& name);
     void textlage(const std::string& name);
+    void pfeil(const std::string& name);
     void ansagen();
     void antworte();
     bool schliesseMeldung();
@@ -236,6 +239,8 @@ void Bediener::handle(const std::string& b, const std::vector<std::string>& w) {
         return ansagen();
     } else if (b == "textlage") {
         return textlage(wort(1));
+    } else if (b == "pfeil") {
+        return pfeil(wort(1));
     } else {
         scheitere("unknown command " + b);
     }
@@ -524,43 +529,74 @@ void Bediener::kante(const std::string& name) {
 // Where a closed list's text stands in its box on the screen: the rows from the box's outer edge to the first and
 // from the last row of text to the other edge. Text is what is darker than half grey, within the left half of the
 // field (the arrow's button lies right); the box's own edge lines are left out.
+// A rectangle of the screen as it shows now, row by row, 0x00RRGGBB a pixel.
+std::vector<std::uint32_t> bildschirm(const RECT& r) {
+    const int breite = r.right - r.left, hoehe = r.bottom - r.top;
+    std::vector<std::uint32_t> bild(static_cast<std::size_t>(breite) * static_cast<std::size_t>(hoehe));
+    HDC schirm = GetDC(nullptr);
+    HDC speicher = CreateCompatibleDC(schirm);
+    BITMAPINFO info{};
+    info.bmiHeader = {sizeof(BITMAPINFOHEADER), breite, -hoehe, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+    void* punkte = nullptr;
+    HBITMAP karte = CreateDIBSection(schirm, &info, DIB_RGB_COLORS, &punkte, nullptr, 0);
+    HGDIOBJ vorher = SelectObject(speicher, karte);
+    BitBlt(speicher, 0, 0, breite, hoehe, schirm, r.left, r.top, SRCCOPY);
+    GdiFlush();
+    std::copy_n(static_cast<const std::uint32_t*>(punkte), bild.size(), bild.begin());
+    SelectObject(speicher, vorher);
+    DeleteObject(karte);
+    DeleteDC(speicher);
+    ReleaseDC(nullptr, schirm);
+    return bild;
+}
+
+bool dunkel(std::uint32_t p) { return ((p >> 16 & 0xff) + (p >> 8 & 0xff) + (p & 0xff)) < 3 * 128; }
+
+// The screen may show a control erased before it shows it drawn anew: read until the control shows what is looked
+// for, for at most 2 s; false if it never did.
+template <typename Gefunden>
+bool liesBisGefunden(const RECT& r, Gefunden gefunden) {
+    const auto bis = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+    for (;;) {
+        if (gefunden(bildschirm(r))) return true;
+        if (std::chrono::steady_clock::now() >= bis) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+}
+
 void Bediener::textlage(const std::string& name) {
     HWND liste = steuerelement(name);
     RedrawWindow(liste, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
     RECT r;
     GetWindowRect(liste, &r);
-    const int breite = (r.right - r.left) / 2, hoehe = r.bottom - r.top;
-    HDC bild = GetDC(nullptr);
-    HDC speicher = CreateCompatibleDC(bild);
-    BITMAPINFO info{};
-    info.bmiHeader = {sizeof(BITMAPINFOHEADER), breite, -hoehe, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
-    void* punkte = nullptr;
-    HBITMAP karte = CreateDIBSection(bild, &info, DIB_RGB_COLORS, &punkte, nullptr, 0);
-    HGDIOBJ vorher = SelectObject(speicher, karte);
-    const auto* pixel = static_cast<const std::uint32_t*>(punkte);
-    const auto dunkel = [](std::uint32_t p) { return ((p >> 16 & 0xff) + (p >> 8 & 0xff) + (p & 0xff)) < 3 * 128; };
+    r.right = r.left + (r.right - r.left) / 2;
+    const int breite = r.right - r.left, hoehe = r.bottom - r.top;
     const int rand = 3;
     int erste = -1, letzte = -1;
-    // The screen may show the box erased before it shows the field's text drawn anew: read until the text is there.
-    const auto bis = std::chrono::steady_clock::now() + std::chrono::seconds(2);
-    while (erste < 0 && std::chrono::steady_clock::now() < bis) {
-        BitBlt(speicher, 0, 0, breite, hoehe, bild, r.left, r.top, SRCCOPY);
-        GdiFlush();
+    liesBisGefunden(r, [&](const std::vector<std::uint32_t>& pixel) {
         for (int y = rand; y < hoehe - rand; ++y)
             for (int x = rand; x < breite; ++x)
-                if (dunkel(pixel[y * breite + x])) {
+                if (dunkel(pixel[static_cast<std::size_t>(y * breite + x)])) {
                     if (erste < 0) erste = y;
                     letzte = y;
                     break;
                 }
-        if (erste < 0) std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
-    SelectObject(speicher, vorher);
-    DeleteObject(karte);
-    DeleteDC(speicher);
-    ReleaseDC(nullptr, bild);
+        return erste >= 0;
+    });
     if (erste < 0) scheitere("no text in the box of " + name);
     std::cout << name << ".Textlage = " << erste << " oben, " << hoehe - 1 - letzte << " unten\n";
+}
+
+void Bediener::pfeil(const std::string& name) {
+    HWND liste = steuerelement(name);
+    // The button is a square at the right end of the closed box (GetComboBoxInfo does not reach into another process
+    // under Wine); read as the program last drew it: the client draws nothing anew here.
+    RECT box;
+    GetWindowRect(liste, &box);
+    const RECT knopf{box.right - (box.bottom - box.top), box.top + 2, box.right - 2, box.bottom - 2};
+    const bool gezeichnet = liesBisGefunden(
+        knopf, [](const std::vector<std::uint32_t>& pixel) { return std::any_of(pixel.begin(), pixel.end(), dunkel); });
+    std::cout << name << ".Pfeil = " << (gezeichnet ? "gezeichnet" : "fehlt") << "\n";
 }
 
 // After an action: every message box it brought printed and closed; the end once the program has ended.

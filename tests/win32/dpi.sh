@@ -3,10 +3,11 @@
 # SPDX-License-Identifier: MIT
 # The window at 96, 144 and 192 dpi (100, 150 and 200 %; Wine's LogPixels, read when the prefix's server starts):
 # its client area grows with the dpi, 8400 x 6360 twips at each, the category frame's edge is whole beside the
-# label that reaches into it, and a list's text stands in the middle of its box. A screenshot of each is kept in the
-# build folder (orva_win32_DPI.png, the value "12,5" converted and shown) for a person to look at: every text whole,
-# "12,5" with its comma, the result's leading digits. Restarts the prefix's server for each, so it runs alone
-# (RUN_SERIAL), and leaves the prefix at 96 dpi with a server kept up, as the fixture started it.
+# label that reaches into it, and a list filled at the start shows its drop-down arrow and its text in the middle of
+# its box. A screenshot of each is kept in the build folder (orva_win32_DPI.png, the value "12,5" converted and
+# shown) for a person to look at: every text whole, "12,5" with its comma, the result's leading digits. Restarts the
+# prefix's server for each, so it runs alone (RUN_SERIAL), and leaves the prefix at 96 dpi with a server kept up, as
+# the fixture started it.
 # Usage: dpi.sh ORVA_EXE ORVA_SCRIPT_EXE ORVA_BEDIENER_EXE OUTPUT_FOLDER
 set -Eeuo pipefail
 shopt -s inherit_errexit
@@ -34,7 +35,8 @@ fehler=0
 for dpi in 96 144 192; do
   setze_dpi "$dpi"
   starte_orva "$orva"
-  printf '%s\n' 'paste "12,5"' 'click Command1' 'show Label7' 'groesse' 'kante Frame1' 'textlage Combo1' |
+  printf '%s\n' 'paste "12,5"' 'click Command1' 'show Label7' 'groesse' 'kante Frame1' 'pfeil Combo1' \
+    'textlage Combo1' |
     cat "$arbeit/orte" - | timeout "$(rest)" wine "$bediener" >"$arbeit/$dpi" || {
     echo "at $dpi dpi:"
     cat "$arbeit/$dpi"
@@ -48,6 +50,8 @@ for dpi in 96 144 192; do
   echo "$dpi dpi: client area $breite x $hoehe, $(grep Label7 "$arbeit/$dpi"), $ausgabe/orva_win32_$dpi.png"
   # The category frame's edge beside the label of the given unit, which reaches into the frame by a fraction of a pixel.
   grep -x 'Frame1.Kante = ganz' "$arbeit/$dpi" || { echo "at $dpi dpi: $(grep Kante "$arbeit/$dpi")"; fehler=1; }
+  # The given unit's list as the program drew it, filled at the start: its drop-down button with its arrow.
+  grep -x 'Combo1.Pfeil = gezeichnet' "$arbeit/$dpi" || { echo "at $dpi dpi: $(grep Pfeil "$arbeit/$dpi")"; fehler=1; }
   # The given unit's list shows its text in the middle of its box: as many rows above it as below, give or take a
   # forty-eighth of an inch (descenders and the glyphs' own air).
   read -r oben _ unten _ < <(sed -n 's/^Combo1.Textlage = //p' "$arbeit/$dpi" | tr -d ,)
