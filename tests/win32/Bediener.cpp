@@ -576,7 +576,8 @@ void Bediener::textlage(const std::string& name) {
     liesBisGefunden(r, [&](const std::vector<std::uint32_t>& pixel) {
         for (int y = rand; y < hoehe - rand; ++y)
             for (int x = rand; x < breite; ++x)
-                if (dunkel(pixel[static_cast<std::size_t>(y * breite + x)])) {
+                if (dunkel(pixel[static_cast<std::size_t>(y) * static_cast<std::size_t>(breite) +
+                                 static_cast<std::size_t>(x)])) {
                     if (erste < 0) erste = y;
                     letzte = y;
                     break;
