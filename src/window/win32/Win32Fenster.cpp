@@ -97,6 +97,10 @@ Win32Fenster::~Win32Fenster() {
     if (IsWindow(bindung_.fenster())) DestroyWindow(bindung_.fenster());
 }
 
+void Win32Fenster::lade() {
+    bindung_.fuehreAus([](Form1& form) { form.Laden(); });
+}
+
 void Win32Fenster::zeige(int anzeigen) {
     ShowWindow(bindung_.fenster(), anzeigen);
     // The first focus sets the first category up: the window is painted after it, once, with its lists filled.

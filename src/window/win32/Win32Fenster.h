@@ -22,6 +22,8 @@ public:
     Win32Fenster& operator=(const Win32Fenster&) = delete;
 
     HWND hwnd() const noexcept { return bindung_.fenster(); }
+    // Loads the model's window (Form_Load) as one action: the lists it fills are shown once, full.
+    void lade();
     // Shows the window; its first showing gives the model's first focus.
     void zeige(int anzeigen);
     // Shows what the current action changed and the window does not show yet.

@@ -31,7 +31,7 @@ int WINAPI wWinMain(HINSTANCE instanz, HINSTANCE /*vorher*/, PWSTR /*befehlszeil
         orva::Form1 form({meldungen, ende, drucker, zeiger, uhr});
         orva::win32::Win32Fenster fenster(form, instanz);
         meldungen.zeigeUeber(fenster.hwnd(), [&fenster] { fenster.zeigeAufgeschobenes(); });
-        form.Laden();
+        fenster.lade();
         fenster.zeige(anzeigen);
         status = fenster.schleife();
     }
