@@ -9,6 +9,8 @@
 //
 //   ort NAME KIND X Y "CAPTION"   where a control's middle lies, in twips of the client area, and its first caption
 //   form WIDTH HEIGHT "TITLE"     the client area in twips and the window's title; then waits for the window
+//   schreibtisch                  whose the desktop window is: Wine's desktop process (explorer) or none (fehlt);
+//                                 also before form, as the first window of a server just started
 //   click NAME | pick NAME INDEX | type "TEXT" | key CODE | paste "TEXT" | show NAME[.PROPERTY] | show focus
 //   press VK [shift]              a key by its virtual-key code (Tab 9, Return 13, Space 32, arrows 37 to 40)
 //   zugang NAME                   the control's name and role as MSAA gives them
@@ -30,6 +32,7 @@
 #include <io.h>
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
@@ -184,6 +187,26 @@ private:
     bool beendet_ = false;
 };
 
+// Whose the desktop window is: "explorer" where Wine's desktop process made it, "fehlt" where it is no process's.
+// At a server's first window Wine starts its desktop process and waits 10 s for it; where that comes later (a busy
+// machine), the server keeps a desktop window of no process, and no window made on it is seen by another process,
+// for the server's life.
+std::string schreibtisch() {
+    DWORD prozess = 0;
+    GetWindowThreadProcessId(GetDesktopWindow(), &prozess);
+    if (!prozess) return "fehlt";
+    std::u16string bild(MAX_PATH, u'\0');
+    DWORD laenge = MAX_PATH;
+    HANDLE h = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, prozess);
+    const bool gelesen = h && QueryFullProcessImageNameW(h, 0, reinterpret_cast<LPWSTR>(bild.data()), &laenge);
+    if (h) CloseHandle(h);
+    if (!gelesen) return "process " + std::to_string(prozess);
+    bild.resize(laenge);
+    std::string name = utf8(bild.substr(bild.find_last_of(u"\\/") + 1));
+    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
+    return name == "explorer.exe" ? "explorer" : name;
+}
+
 // The windows whose name the program said has changed (EVENT_OBJECT_NAMECHANGE on a control's client object), heard
 // from outside its process as a screen reader hears them; delivered while the client takes its messages.
 std::vector<HWND> gehoert;
@@ -197,6 +220,8 @@ void Bediener::befehl(const std::vector<std::string>& w) {
     const std::string& b = w[0];
     if (b == "ort" && w.size() == 6) {
         orte_[w[1]] = Ort{w[2], std::stoi(w[3]), std::stoi(w[4]), w[5]};
+    } else if (b == "schreibtisch") {
+        std::cout << "Schreibtisch = " << schreibtisch() << "\n";
     } else if (b == "form" && w.size() == 4) {
         formBreite_ = std::stoi(w[1]);
         formHoehe_ = std::stoi(w[2]);
@@ -267,8 +292,8 @@ void Bediener::warteAufFenster(const std::string& titel) {
     const auto ende = std::chrono::steady_clock::now() + std::chrono::seconds(30);
     while (!fenster_ || !IsWindowVisible(fenster_)) {
         if (std::chrono::steady_clock::now() > ende)
-            scheitere("no visible window titled " + titel +
-                      " in 30 s; top-level windows of the class: " + fensterDerKlasse());
+            scheitere("no visible window titled " + titel + " in 30 s; top-level windows of the class: " +
+                      fensterDerKlasse() + "; the desktop window: " + schreibtisch());
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
         fenster_ = FindWindowW(L"ORVA", reinterpret_cast<LPCWSTR>(gesucht.c_str()));
     }
