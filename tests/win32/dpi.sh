@@ -17,17 +17,13 @@ orva=$1 skript=$2 bediener=$3 ausgabe=$4
 werkzeuge_da wine wineserver import
 richte_ein dpi
 # The server and what Wine starts beside it outlive this script: they must not keep its output, CTest's pipe, open.
+# Each server gets its desktop before the program starts, the last one too, which the later tests use.
 setze_dpi() {
   wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$1" /f >/dev/null 2>&1
-  wineserver -k >/dev/null 2>&1 || true
-  wineserver -w >/dev/null 2>&1
-  # Started before any program, the server stays up as the fixture's did.
-  wineserver -p >/dev/null 2>&1
-  # Wine's services start with the first program after the server and keep its output for their life: started here,
-  # they hold none of a later test's, whose pipe CTest would wait on until the prefix ends.
-  wineboot </dev/null >/dev/null 2>&1
+  starte_server_neu
+  schreibtisch_bereit "$bediener" || { echo "Wine's desktop did not start at $1 dpi"; return 1; }
 }
-trap 'raeume_auf; setze_dpi 96 || true' EXIT
+trap 'setze_dpi 96 || true; raeume_auf' EXIT
 
 orte "$skript" >"$arbeit/orte"
 mkdir -p "$ausgabe"

@@ -125,6 +125,33 @@ modell() {
   timeout "$(rest)" wine "$1" "$2" | grep -E '^(msgbox |focus = |end$|[[:alnum:]]+\.[[:alnum:]()]+ = )'
 }
 
+# starte_server_neu: the prefix's server stopped, started again and kept up, with Wine's services: they start with
+# the first program after a server and keep its output for their life; started here by wineboot with every stream on
+# /dev/null, they hold none of a later test's, whose pipe CTest would wait on until the prefix ends.
+starte_server_neu() {
+  wineserver -k >/dev/null 2>&1 || true
+  wineserver -w >/dev/null 2>&1
+  wineserver -p >/dev/null 2>&1
+  wineboot </dev/null >/dev/null 2>&1
+}
+
+# schreibtisch_bereit CLIENT: Wine's desktop made by its desktop process for a server just started, before any
+# program of a test makes a window. At a server's first window Wine starts its desktop process (explorer.exe
+# /desktop) and waits 10 s for it; one that comes later, on a busy machine, leaves the server a desktop window of no
+# process, and no window made on it is seen by another process for the server's life. The client's first window asks
+# for the desktop and says whose it is; where it is no process's, the server starts again, up to three times. It
+# restarts the server: only for a test that runs alone or before every other.
+schreibtisch_bereit() {
+  local versuch
+  for versuch in 1 2 3; do
+    printf 'schreibtisch\n' | timeout "$(rest)" wine "$1" >"$arbeit/schreibtisch" 2>&1 || true
+    grep -qx 'Schreibtisch = explorer' "$arbeit/schreibtisch" && return 0
+    echo "Wine's desktop, try $versuch: $(tr '\n' ' ' <"$arbeit/schreibtisch"); the server starts again" >&2
+    starte_server_neu
+  done
+  return 1
+}
+
 # starte_cups: a private CUPS scheduler in arbeit/cups with no queue, seen by libcups (and so by Wine's printing)
 # through CUPS_SERVER; its PID in pids. As root its filters run as lp, which must reach the folder.
 starte_cups() {
