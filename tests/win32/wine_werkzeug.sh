@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: MIT
 # shellcheck shell=bash
 # Sourced by the tests of the Windows program under Wine. They run in the prefix the fixture orva_wine holds
-# (WINEPREFIX, its server kept up), each on an X display of its own unless DISPLAY names one.
+# (WINEPREFIX, its server kept up), on the X display DISPLAY names, which the server's desktop is on.
 #
 # Needs: ORVA_FRIST (the runner's timeout in seconds).
 
@@ -22,8 +22,10 @@ werkzeuge_da() {
   done
 }
 
-# richte_ein NAME: a work folder (arbeit) removed at the end with every process started into pids; a display of its
-# own unless DISPLAY is set; the deadline (frist_ende) shortly before the runner's timeout.
+# richte_ein NAME [neu]: a work folder (arbeit) removed at the end with every process started into pids; the
+# deadline (frist_ende) shortly before the runner's timeout; the display. A server's desktop stays on the display it
+# was made on, and a window made on another display is never seen: without DISPLAY, only a test that starts the
+# prefix's server anew itself (neu) runs, on a display of its own; any other fails at once.
 richte_ein() {
   : "${WINEPREFIX:?WINEPREFIX, the prefix of the fixture orva_wine}"
   arbeit=$(mktemp -d "${TMPDIR:-/tmp}/orva-$1-XXXXXX")
@@ -33,6 +35,11 @@ richte_ein() {
   # No session bus: Wine's services would otherwise autolaunch one on the display, which outlives the test.
   export DBUS_SESSION_BUS_ADDRESS="unix:path=$arbeit/kein-bus"
   if [ -z "${DISPLAY:-}" ]; then
+    if [ "${2:-}" != neu ]; then
+      echo "no DISPLAY: the prefix's desktop is on the display it was made on, where this test's windows would not" \
+        "be seen; the Windows tests run with DISPLAY set (scripts/windows.sh test gives them one)"
+      exit 1
+    fi
     werkzeuge_da Xvfb
     starte_xvfb "$arbeit"
     pids+=("$xvfb_pid")
