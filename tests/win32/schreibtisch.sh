@@ -11,7 +11,8 @@ bediener=$1
 # shellcheck source=wine_werkzeug.sh
 . "$(dirname "$0")/wine_werkzeug.sh"
 werkzeuge_da wine wineserver wineboot
-[ -n "${DISPLAY:-}" ] || { echo "skipped: no display shared by the window tests (DISPLAY), each makes its own"; exit 77; }
+# Without DISPLAY the window tests fail at once (richte_ein); the other Windows tests need no desktop.
+[ -n "${DISPLAY:-}" ] || { echo "skipped: no DISPLAY to make Wine's desktop on"; exit 77; }
 richte_ein schreibtisch
 schreibtisch_bereit "$bediener" || { echo "Wine's desktop did not start in three tries"; exit 1; }
 echo "Wine's desktop is up, made by its desktop process"
