@@ -551,9 +551,6 @@ void Bediener::kante(const std::string& name) {
               << '\n';
 }
 
-// Where a closed list's text stands in its box on the screen: the rows from the box's outer edge to the first and
-// from the last row of text to the other edge. Text is what is darker than half grey, within the left half of the
-// field (the arrow's button lies right); the box's own edge lines are left out.
 // A rectangle of the screen as it shows now, row by row, 0x00RRGGBB a pixel.
 std::vector<std::uint32_t> bildschirm(const RECT& r) {
     const int breite = r.right - r.left, hoehe = r.bottom - r.top;
@@ -589,6 +586,9 @@ bool liesBisGefunden(const RECT& r, Gefunden gefunden) {
     }
 }
 
+// Where a closed list's text stands in its box on the screen: the rows from the box's outer edge to the first and
+// from the last row of text to the other edge. Text is what is darker than half grey, within the left half of the
+// field (the arrow's button lies right); the box's own edge lines are left out.
 void Bediener::textlage(const std::string& name) {
     HWND liste = steuerelement(name);
     RedrawWindow(liste, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
