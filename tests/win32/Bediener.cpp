@@ -189,8 +189,8 @@ private:
 
 // Whose the desktop window is: "explorer" where Wine's desktop process made it, "fehlt" where it is no process's.
 // At a server's first window Wine starts its desktop process and waits 10 s for it; where that comes later (a busy
-// machine), the server keeps a desktop window of no process, and no window made on it is seen by another process,
-// for the server's life.
+// machine), the process that waited gets a desktop window of no process, and no window it makes is seen by another
+// process for its life.
 std::string schreibtisch() {
     DWORD prozess = 0;
     GetWindowThreadProcessId(GetDesktopWindow(), &prozess);

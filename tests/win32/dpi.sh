@@ -15,7 +15,7 @@ orva=$1 skript=$2 bediener=$3 ausgabe=$4
 # shellcheck source=wine_werkzeug.sh
 . "$(dirname "$0")/wine_werkzeug.sh"
 werkzeuge_da wine wineserver import
-# Each server it starts makes its desktop on this test's display, also one of its own.
+# The servers it starts make their desktop on this test's display, which may be one of its own.
 richte_ein dpi neu
 # The server and what Wine starts beside it outlive this script: they must not keep its output, CTest's pipe, open.
 # Each server gets its desktop before the program starts, the last one too, which the later tests use.

@@ -2,8 +2,8 @@
 # SPDX-FileCopyrightText: 2026 The ORVA developers
 # SPDX-License-Identifier: MIT
 # Part of the fixture's setup, after the prefix and its server: Wine's desktop made by its desktop process before the
-# first Windows test starts a program (schreibtisch_bereit, which starts the server again where it is not). Needs the
-# display the window tests share: a desktop made on a display of its own would not outlive this script.
+# first Windows test starts a program (schreibtisch_bereit, which asks again where it is not). Needs the display the
+# window tests share: a desktop made on a display of its own would not outlive this script.
 # Usage: schreibtisch.sh ORVA_BEDIENER_EXE
 set -Eeuo pipefail
 shopt -s inherit_errexit

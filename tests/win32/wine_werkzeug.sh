@@ -142,19 +142,18 @@ starte_server_neu() {
   wineboot </dev/null >/dev/null 2>&1
 }
 
-# schreibtisch_bereit CLIENT: Wine's desktop made by its desktop process for a server just started, before any
-# program of a test makes a window. At a server's first window Wine starts its desktop process (explorer.exe
-# /desktop) and waits 10 s for it; one that comes later, on a busy machine, leaves the server a desktop window of no
-# process, and no window made on it is seen by another process for the server's life. The client's first window asks
-# for the desktop and says whose it is; where it is no process's, the server starts again, up to three times. It
-# restarts the server: only for a test that runs alone or before every other.
+# schreibtisch_bereit CLIENT: Wine's desktop made by its desktop process before a test's program makes the first
+# window of a server just started. At a server's first window Wine starts its desktop process (explorer.exe
+# /desktop) and waits 10 s for it; where it comes later, on a busy machine, the process that waited gets a desktop
+# window of no process, and no window it makes is seen by another process for its life. So the client makes that
+# first window and says whose the desktop is; where it is no process's, a new client asks again once that one has
+# ended, up to three times.
 schreibtisch_bereit() {
   local versuch
   for versuch in 1 2 3; do
     printf 'schreibtisch\n' | timeout "$(rest)" wine "$1" >"$arbeit/schreibtisch" 2>&1 || true
     grep -qx 'Schreibtisch = explorer' "$arbeit/schreibtisch" && return 0
-    echo "Wine's desktop, try $versuch: $(tr '\n' ' ' <"$arbeit/schreibtisch"); the server starts again" >&2
-    starte_server_neu
+    echo "Wine's desktop, try $versuch: $(tr '\n' ' ' <"$arbeit/schreibtisch")" >&2
   done
   return 1
 }
