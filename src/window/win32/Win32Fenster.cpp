@@ -69,7 +69,8 @@ void zeigeCaption(Bindung& bindung, const Steuerelement& element) {
 
 }  // namespace
 
-Win32Fenster::Win32Fenster(Form1& form, HINSTANCE instanz) : bindung_(form, instanz), zugang_(bindung_) {
+Win32Fenster::Win32Fenster(Form1& form, HINSTANCE instanz, Zugang::Quelle annotationen)
+    : bindung_(form, instanz), zugang_(bindung_, annotationen) {
     registriereKlasse(instanz, &Win32Fenster::prozedur);
     const std::u16string titel = zuUtf16(form.Fenster.Caption());
     // Made at its size for the system's dots per inch; a window that opens on a monitor of other dots per inch is
@@ -86,7 +87,7 @@ Win32Fenster::Win32Fenster(Form1& form, HINSTANCE instanz) : bindung_(form, inst
         if (e->typ() == Typ::Textfeld) richteTextfeldEin(bindung_, *e);
         if (e->typ() == Typ::Optionsfeld) richteOptionEin(bindung_, *e);
     }
-    zugang_.benenne();
+    zugang_.wartet();
     bindung_.setzeAnsage([this](const std::string& text) { zugang_.sage(text); });
     form.setzeBeobachter(
         [this](Steuerelement& element, Eigenschaft eigenschaft) { zeigeAenderung(element, eigenschaft); });

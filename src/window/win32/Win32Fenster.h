@@ -16,7 +16,8 @@ inline constexpr const wchar_t* Fensterklasse = L"ORVA";
 // as they happen, and the user's actions passed to the model.
 class Win32Fenster {
 public:
-    Win32Fenster(Form1& form, HINSTANCE instanz);
+    // Screen readers' annotations go to Windows' own service unless another source is given.
+    Win32Fenster(Form1& form, HINSTANCE instanz, Zugang::Quelle annotationen = nullptr);
     ~Win32Fenster();
     Win32Fenster(const Win32Fenster&) = delete;
     Win32Fenster& operator=(const Win32Fenster&) = delete;

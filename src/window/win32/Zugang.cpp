@@ -5,6 +5,8 @@
 
 #include <oleacc.h>
 
+#include <utility>
+
 #include "window/win32/Listen.h"
 #include "window/win32/Text16.h"
 
@@ -44,6 +46,9 @@ void meldeUia(HWND hwnd, const std::u16string& text) {
     element->Release();
 }
 
+// The one Zugang of this thread that waits for a client's first question.
+thread_local Zugang* wartender = nullptr;
+
 }  // namespace
 
 std::u16string vorleseName(const std::u16string& caption) {
@@ -58,15 +63,46 @@ std::u16string vorleseName(const std::u16string& caption) {
     return wort;
 }
 
-Zugang::Zugang(Bindung& bindung) : bindung_(bindung) {
-    void* dienste = nullptr;
-    if (SUCCEEDED(CoCreateInstance(KlasseAccPropServices, nullptr, CLSCTX_INPROC_SERVER, SchnittstelleAccPropServices,
-                                   &dienste)))
-        dienste_ = static_cast<IAccPropServices*>(dienste);
-}
+Zugang::Zugang(Bindung& bindung, Quelle quelle) : bindung_(bindung), quelle_(quelle) {}
 
 Zugang::~Zugang() {
+    if (haken_) UnhookWindowsHookEx(haken_);
+    if (wartender == this) wartender = nullptr;
     if (dienste_) dienste_->Release();
+    if (com_) CoUninitialize();
+}
+
+void Zugang::wartet() {
+    if (bereit_ || haken_) return;
+    // Every message sent to a window of this thread passes the hook before that window's procedure, the
+    // questions of clients in other processes too.
+    wartender = this;
+    haken_ = SetWindowsHookExW(WH_CALLWNDPROC, &Zugang::gefragt, nullptr, GetCurrentThreadId());
+    if (!haken_) werdeBereit();
+}
+
+LRESULT CALLBACK Zugang::gefragt(int code, WPARAM wParam, LPARAM lParam) {
+    if (code == HC_ACTION && wartender && reinterpret_cast<const CWPSTRUCT*>(lParam)->message == WM_GETOBJECT)
+        wartender->werdeBereit();
+    return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+void Zugang::werdeBereit() {
+    if (bereit_) return;
+    bereit_ = true;
+    if (haken_) UnhookWindowsHookEx(std::exchange(haken_, nullptr));
+    if (wartender == this) wartender = nullptr;
+    if (quelle_) {
+        dienste_ = quelle_();
+    } else {
+        // Screen readers' annotations are COM, in this thread's single-threaded apartment.
+        com_ = SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED));
+        void* dienste = nullptr;
+        if (SUCCEEDED(CoCreateInstance(KlasseAccPropServices, nullptr, CLSCTX_INPROC_SERVER,
+                                       SchnittstelleAccPropServices, &dienste)))
+            dienste_ = static_cast<IAccPropServices*>(dienste);
+    }
+    benenne();
 }
 
 void Zugang::setze(HWND hwnd, const GUID& eigenschaft, const std::string& text) {
@@ -93,6 +129,8 @@ void Zugang::benenne() {
 }
 
 void Zugang::sage(const std::string& text) {
+    // UI Automation's notification needs COM; a client may listen without having asked a window yet.
+    werdeBereit();
     for (Steuerelement* e : bindung_.form().Steuerelemente()) {
         if (!bindung_.form().ZeigtErgebnis(*e)) continue;
         HWND hwnd = bindung_.hwnd(*e);

@@ -1,12 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The ORVA developers
 // SPDX-License-Identifier: MIT
 
-// Starts ORVA on Windows: COM and the common controls, the platform services, the window model and the window that
+// Starts ORVA on Windows: the common controls, the platform services, the window model and the window that
 // shows it; then the services are wired, the window loads (Form_Load) and shows.
 #include <windows.h>
 
 #include <commctrl.h>
-#include <objbase.h>
 
 #include "window/Form1.h"
 #include "window/win32/Win32Dienste.h"
@@ -16,8 +15,7 @@
 // Windows' headers declare the entry point with their own parameter names.
 // NOLINTNEXTLINE(readability-inconsistent-declaration-parameter-name)
 int WINAPI wWinMain(HINSTANCE instanz, HINSTANCE /*vorher*/, PWSTR /*befehlszeile*/, int anzeigen) {
-    // Screen readers' annotations are COM; the controls are those of version 6.
-    CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+    // The controls are those of version 6.
     const INITCOMMONCONTROLSEX steuerelemente{sizeof(INITCOMMONCONTROLSEX), ICC_STANDARD_CLASSES | ICC_WIN95_CLASSES};
     InitCommonControlsEx(&steuerelemente);
 
@@ -35,6 +33,5 @@ int WINAPI wWinMain(HINSTANCE instanz, HINSTANCE /*vorher*/, PWSTR /*befehlszeil
         fenster.zeige(anzeigen);
         status = fenster.schleife();
     }
-    CoUninitialize();
     return status;
 }

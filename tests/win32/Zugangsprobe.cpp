@@ -1,0 +1,186 @@
+// SPDX-FileCopyrightText: 2026 The ORVA developers
+// SPDX-License-Identifier: MIT
+
+// zugangsprobe.exe: when ORVA's window gives screen readers its names. The program's window, made as orva.exe makes
+// it (never shown), hands its annotations to a recording service here instead of Windows' own, whose store Wine
+// cannot read back. Two windows, one after the other:
+//   - the first is asked for its accessible object (WM_GETOBJECT) from another thread, as a reader asks from its
+//     process, at the text field of a list: a window the binding does not subclass;
+//   - the second says a result (a value typed, GO clicked) and is never asked.
+// Prints what the service got and when, for the test to hold against its own lines.
+
+#include <windows.h>
+
+#include <oleacc.h>
+
+#include <cstdio>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "Aufzeichnung.h"
+#include "window/Form1.h"
+#include "window/win32/Text16.h"
+#include "window/win32/Win32Fenster.h"
+
+namespace {
+
+// Windows' property GUIDs for an accessible object's name and description (oleacc.h).
+constexpr GUID Name{0x608d3df8, 0x8128, 0x4aa7, {0xa4, 0x28, 0xf5, 0x5e, 0x49, 0x26, 0x72, 0x91}};
+constexpr GUID Beschreibung{0x4d48dfe4, 0xbd3f, 0x491f, {0xa6, 0x48, 0x49, 0x2d, 0x6f, 0x20, 0xc5, 0x88}};
+
+std::string fensterText(HWND hwnd) { return orva::win32::zuUtf8(orva::win32::textVon(hwnd)); }
+
+std::string klasse(HWND hwnd) {
+    wchar_t name[64] = {};
+    GetClassNameW(hwnd, name, 64);
+    return orva::win32::zuUtf8(reinterpret_cast<const char16_t*>(name));
+}
+
+// The service, recording each string given to a window's client object; every other call is refused.
+class Aufzeichnender final : public IAccPropServices {
+public:
+    std::vector<std::string> eintraege;
+    HWND ergebnis = nullptr;  // the window described as the result
+    int gefragt = 0;
+
+    void leere() {
+        eintraege.clear();
+        ergebnis = nullptr;
+        gefragt = 0;
+    }
+
+    HRESULT WINAPI QueryInterface(REFIID iid, void** objekt) override {
+        if (iid != IID_IUnknown) return *objekt = nullptr, E_NOINTERFACE;
+        *objekt = this;
+        AddRef();
+        return S_OK;
+    }
+    ULONG WINAPI AddRef() override { return ++referenzen_; }
+    ULONG WINAPI Release() override { return --referenzen_; }
+
+    HRESULT WINAPI SetHwndPropStr(HWND hwnd, DWORD objekt, DWORD kind, MSAAPROPID eigenschaft, LPCWSTR text) override {
+        std::ostringstream zeile;
+        zeile << klasse(hwnd) << " \"" << fensterText(hwnd) << "\" ";
+        zeile << (IsEqualGUID(eigenschaft, Name)           ? "name"
+                  : IsEqualGUID(eigenschaft, Beschreibung) ? "description"
+                                                           : "?");
+        zeile << " \"" << orva::win32::zuUtf8(reinterpret_cast<const char16_t*>(text)) << "\"";
+        if (objekt != static_cast<DWORD>(OBJID_CLIENT) || kind != CHILDID_SELF) zeile << " (not the client object)";
+        if (std::u16string_view(reinterpret_cast<const char16_t*>(text)) == u"Ergebnis") ergebnis = hwnd;
+        eintraege.push_back(zeile.str());
+        return S_OK;
+    }
+
+    // The calls the program does not make, refused; their parameters are not read.
+    // NOLINTBEGIN(readability-named-parameter)
+    HRESULT WINAPI SetPropValue(const BYTE*, DWORD, MSAAPROPID, VARIANT) override { return E_NOTIMPL; }
+    HRESULT WINAPI SetPropServer(const BYTE*, DWORD, const MSAAPROPID*, int, IAccPropServer*, AnnoScope) override {
+        return E_NOTIMPL;
+    }
+    HRESULT WINAPI ClearProps(const BYTE*, DWORD, const MSAAPROPID*, int) override { return E_NOTIMPL; }
+    HRESULT WINAPI SetHwndProp(HWND, DWORD, DWORD, MSAAPROPID, VARIANT) override { return E_NOTIMPL; }
+    HRESULT WINAPI SetHwndPropServer(HWND, DWORD, DWORD, const MSAAPROPID*, int, IAccPropServer*, AnnoScope) override {
+        return E_NOTIMPL;
+    }
+    HRESULT WINAPI ClearHwndProps(HWND, DWORD, DWORD, const MSAAPROPID*, int) override { return E_NOTIMPL; }
+    HRESULT WINAPI ComposeHwndIdentityString(HWND, DWORD, DWORD, BYTE**, DWORD*) override { return E_NOTIMPL; }
+    HRESULT WINAPI DecomposeHwndIdentityString(const BYTE*, DWORD, HWND*, DWORD*, DWORD*) override { return E_NOTIMPL; }
+    HRESULT WINAPI SetHmenuProp(HMENU, DWORD, MSAAPROPID, VARIANT) override { return E_NOTIMPL; }
+    HRESULT WINAPI SetHmenuPropStr(HMENU, DWORD, MSAAPROPID, LPCWSTR) override { return E_NOTIMPL; }
+    HRESULT WINAPI SetHmenuPropServer(HMENU, DWORD, const MSAAPROPID*, int, IAccPropServer*, AnnoScope) override {
+        return E_NOTIMPL;
+    }
+    HRESULT WINAPI ClearHmenuProps(HMENU, DWORD, const MSAAPROPID*, int) override { return E_NOTIMPL; }
+    HRESULT WINAPI ComposeHmenuIdentityString(HMENU, DWORD, BYTE**, DWORD*) override { return E_NOTIMPL; }
+    HRESULT WINAPI DecomposeHmenuIdentityString(const BYTE*, DWORD, HMENU*, DWORD*) override { return E_NOTIMPL; }
+    // NOLINTEND(readability-named-parameter)
+
+private:
+    ULONG referenzen_ = 1;
+};
+
+Aufzeichnender dienst;
+
+IAccPropServices* quelle() {
+    ++dienst.gefragt;
+    dienst.AddRef();
+    return &dienst;
+}
+
+// The asked window's own procedure, wrapped: how many names the service had when that window got the question.
+WNDPROC eigene = nullptr;
+std::size_t beimAntworten = 0;
+
+LRESULT CALLBACK beobachte(HWND hwnd, UINT nachricht, WPARAM wParam, LPARAM lParam) {
+    if (nachricht == WM_GETOBJECT) beimAntworten = dienst.eintraege.size();
+    return CallWindowProcW(eigene, hwnd, nachricht, wParam, lParam);
+}
+
+DWORD WINAPI frage(void* ziel) {
+    SendMessageW(static_cast<HWND>(ziel), WM_GETOBJECT, 0, static_cast<LPARAM>(OBJID_CLIENT));
+    return 0;
+}
+
+// Asks ZIEL from another thread; this thread goes on delivering messages, as the program's loop does.
+void frageAusAnderemFaden(HWND ziel) {
+    HANDLE faden = CreateThread(nullptr, 0, frage, ziel, 0, nullptr);
+    while (MsgWaitForMultipleObjects(1, &faden, FALSE, 10000, QS_ALLINPUT) == WAIT_OBJECT_0 + 1) {
+        MSG nachricht;
+        while (PeekMessageW(&nachricht, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&nachricht);
+    }
+    CloseHandle(faden);
+}
+
+void zeigeEintraege(std::size_t ab) {
+    for (std::size_t i = ab; i < dienst.eintraege.size(); ++i) std::printf("  %s\n", dienst.eintraege[i].c_str());
+}
+
+}  // namespace
+
+int wmain() {
+    std::ostringstream protokoll;
+    orva::Aufzeichnung aufzeichnung(protokoll);
+    const HINSTANCE instanz = GetModuleHandleW(nullptr);
+    {
+        orva::Form1 form(aufzeichnung.dienste());
+        orva::win32::Win32Fenster fenster(form, instanz, quelle);
+        fenster.lade();
+        fenster.zeige(SW_SHOWNORMAL);
+        std::printf("first window shown: service asked %d times, %zu names\n", dienst.gefragt, dienst.eintraege.size());
+        HWND liste = FindWindowExW(fenster.hwnd(), nullptr, L"ComboBox", nullptr);
+        HWND feld = FindWindowExW(liste, nullptr, L"Edit", nullptr);
+        if (!feld) return std::printf("no list with a text field\n"), 1;
+        eigene =
+            reinterpret_cast<WNDPROC>(SetWindowLongPtrW(feld, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&beobachte)));
+        frageAusAnderemFaden(feld);
+        std::printf(
+            "asked at the text field of the list \"%s\": service asked %d times, %zu names, %zu of them when "
+            "the field answered\n",
+            fensterText(liste).c_str(), dienst.gefragt, dienst.eintraege.size(), beimAntworten);
+        zeigeEintraege(0);
+        frageAusAnderemFaden(fenster.hwnd());
+        std::printf("asked again at the window: service asked %d times, %zu names\n", dienst.gefragt,
+                    dienst.eintraege.size());
+    }
+    dienst.leere();
+    {
+        orva::Form1 form(aufzeichnung.dienste());
+        orva::win32::Win32Fenster fenster(form, instanz, quelle);
+        fenster.lade();
+        fenster.zeige(SW_SHOWNORMAL);
+        HWND wert = FindWindowExW(fenster.hwnd(), nullptr, L"Edit", nullptr);
+        SendMessageW(wert, EM_SETSEL, 0, -1);
+        SendMessageW(wert, WM_CHAR, L'7', 0);
+        std::printf("second window shown, \"%s\" typed: service asked %d times\n", fensterText(wert).c_str(),
+                    dienst.gefragt);
+        HWND go = FindWindowExW(fenster.hwnd(), nullptr, L"Button", L"GO");
+        SendMessageW(fenster.hwnd(), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(go), BN_CLICKED),
+                     reinterpret_cast<LPARAM>(go));
+        std::printf("GO clicked: service asked %d times, %zu names, the result \"%s\"\n", dienst.gefragt,
+                    dienst.eintraege.size(), dienst.ergebnis ? fensterText(dienst.ergebnis).c_str() : "not described");
+    }
+    std::printf("%s", protokoll.str().c_str());
+    return 0;
+}
