@@ -5,7 +5,7 @@
 // it (never shown), hands its annotations to a recording service here instead of Windows' own, whose store Wine
 // cannot read back. Two windows, one after the other:
 //   - the first is asked for its accessible object (WM_GETOBJECT) from another thread, as a reader asks from its
-//     process, at the text field of a list: a window the binding does not subclass;
+//     process, at the text field of a list, a window that is not one of the model's controls;
 //   - the second says a result (a value typed, GO clicked) and is never asked.
 // Prints what the service got and when, for the test to hold against its own lines.
 
@@ -13,6 +13,7 @@
 
 #include <oleacc.h>
 
+#include <atomic>
 #include <cstdio>
 #include <sstream>
 #include <string>
@@ -42,11 +43,13 @@ std::string klasse(HWND hwnd) {
 class Aufzeichnender final : public IAccPropServices {
 public:
     std::vector<std::string> eintraege;
-    HWND ergebnis = nullptr;  // the window described as the result
+    std::atomic<std::size_t> anzahl{0};  // of the entries, for the thread that asks
+    HWND ergebnis = nullptr;             // the window described as the result
     int gefragt = 0;
 
     void leere() {
         eintraege.clear();
+        anzahl = 0;
         ergebnis = nullptr;
         gefragt = 0;
     }
@@ -70,6 +73,7 @@ public:
         if (objekt != static_cast<DWORD>(OBJID_CLIENT) || kind != CHILDID_SELF) zeile << " (not the client object)";
         if (std::u16string_view(reinterpret_cast<const char16_t*>(text)) == u"Ergebnis") ergebnis = hwnd;
         eintraege.push_back(zeile.str());
+        anzahl = eintraege.size();
         return S_OK;
     }
 
@@ -109,17 +113,13 @@ IAccPropServices* quelle() {
     return &dienst;
 }
 
-// The asked window's own procedure, wrapped: how many names the service had when that window got the question.
-WNDPROC eigene = nullptr;
-std::size_t beimAntworten = 0;
-
-LRESULT CALLBACK beobachte(HWND hwnd, UINT nachricht, WPARAM wParam, LPARAM lParam) {
-    if (nachricht == WM_GETOBJECT) beimAntworten = dienst.eintraege.size();
-    return CallWindowProcW(eigene, hwnd, nachricht, wParam, lParam);
-}
+// How many names the service had when the question came back to the thread that asked: what a reader's
+// accessibility proxy, made after the answer, can read.
+std::atomic<std::size_t> beiDerAntwort{0};
 
 DWORD WINAPI frage(void* ziel) {
     SendMessageW(static_cast<HWND>(ziel), WM_GETOBJECT, 0, static_cast<LPARAM>(OBJID_CLIENT));
+    beiDerAntwort = dienst.anzahl.load();
     return 0;
 }
 
@@ -152,13 +152,9 @@ int wmain() {
         HWND liste = FindWindowExW(fenster.hwnd(), nullptr, L"ComboBox", nullptr);
         HWND feld = FindWindowExW(liste, nullptr, L"Edit", nullptr);
         if (!feld) return std::printf("no list with a text field\n"), 1;
-        eigene =
-            reinterpret_cast<WNDPROC>(SetWindowLongPtrW(feld, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&beobachte)));
         frageAusAnderemFaden(feld);
-        std::printf(
-            "asked at the text field of the list \"%s\": service asked %d times, %zu names, %zu of them when "
-            "the field answered\n",
-            fensterText(liste).c_str(), dienst.gefragt, dienst.eintraege.size(), beimAntworten);
+        std::printf("asked at the list field \"%s\": service asked %d times, %zu names, %zu at the answer\n",
+                    fensterText(liste).c_str(), dienst.gefragt, dienst.eintraege.size(), beiDerAntwort.load());
         zeigeEintraege(0);
         frageAusAnderemFaden(fenster.hwnd());
         std::printf("asked again at the window: service asked %d times, %zu names\n", dienst.gefragt,

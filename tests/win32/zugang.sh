@@ -2,8 +2,8 @@
 # SPDX-FileCopyrightText: 2026 The ORVA developers
 # SPDX-License-Identifier: MIT
 # When the window gives screen readers its names (Zugangsprobe.cpp): none at the start; all of them at a client's
-# first question, before the window it asks answers, even where it asks first a window the binding does not
-# subclass (a list's text field); once only; and all of them when a result is said to a client that never asked.
+# first question, before the answer comes back to the client, even where it asks first a list's text field; once
+# only; and all of them when a result is said to a client that never asked.
 # Usage: zugang.sh ORVA_ZUGANGSPROBE_EXE
 set -Eeuo pipefail
 shopt -s inherit_errexit
@@ -15,7 +15,7 @@ richte_ein zugang
 
 cat >"$arbeit/erwartet" <<'ENDE'
 first window shown: service asked 0 times, 0 names
-asked at the list field "MegaPascal [MPa]": service asked 1 times, 9 names, 9 when it answered
+asked at the list field "MegaPascal [MPa]": service asked 1 times, 9 names, 9 at the answer
   Button "P R Ü F E N" name "Prüfen"
   Static "" description "Ergebnis"
   ComboBox "Extrem (bis 15 Ziffern x 10^3 Stellen)" name "Ausgabeformat"

@@ -49,9 +49,14 @@ void Bindung::unterlege(HWND hwnd, WNDPROC prozedur) {
 Bindung& Bindung::vonFenster(HWND hwnd) { return *reinterpret_cast<Bindung*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA)); }
 
 LRESULT Bindung::vorige(HWND hwnd, UINT nachricht, WPARAM wParam, LPARAM lParam) const {
+    if (nachricht == WM_GETOBJECT && frage_) frage_();
     const auto p = vorigeProzeduren_.find(hwnd);
     return p == vorigeProzeduren_.end() ? DefWindowProcW(hwnd, nachricht, wParam, lParam)
                                         : CallWindowProcW(p->second, hwnd, nachricht, wParam, lParam);
+}
+
+LRESULT CALLBACK Bindung::reicheWeiter(HWND hwnd, UINT nachricht, WPARAM wParam, LPARAM lParam) {
+    return vonFenster(hwnd).vorige(hwnd, nachricht, wParam, lParam);
 }
 
 void Bindung::zeigeAufgeschobenes() {

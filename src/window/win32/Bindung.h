@@ -71,15 +71,23 @@ public:
     // hands on what it does not take with `vorige`. The plain replacement, not comctl32's subclass chain: that asks
     // for a window property at every message, which under Wine is a trip to the server, at every paint of every
     // category button.
+    // A window is replaced once: `unterlegt` tells whether it is already.
     void unterlege(HWND hwnd, WNDPROC prozedur);
+    bool unterlegt(HWND hwnd) const { return vorigeProzeduren_.contains(hwnd); }
     static Bindung& vonFenster(HWND hwnd);
+    // Hands a message on to the window's own procedure; a client's question for an accessible object (WM_GETOBJECT)
+    // is told first to who asked for it (`setzeFrage`).
     LRESULT vorige(HWND hwnd, UINT nachricht, WPARAM wParam, LPARAM lParam) const;
+    // A replacement that takes nothing itself: the window's questions told, everything handed on.
+    static LRESULT CALLBACK reicheWeiter(HWND hwnd, UINT nachricht, WPARAM wParam, LPARAM lParam);
 
     // Shows the lists' changes put off during the action.
     void zeigeAufgeschobenes() override;
 
     // Who says a result to screen readers.
     void setzeAnsage(std::function<void(const std::string&)> ansage) { ansage_ = std::move(ansage); }
+    // Who hears of a client's question to a replaced window, before the window answers it.
+    void setzeFrage(std::function<void()> frage) { frage_ = std::move(frage); }
 
     Schriften& schriften() noexcept { return schriften_; }
 
@@ -122,6 +130,7 @@ private:
     int zeigt_ = 0;
     bool hochkontrast_ = false;
     std::function<void(const std::string&)> ansage_;
+    std::function<void()> frage_;
     Schriften schriften_;
     std::unordered_map<const Steuerelement*, HWND> fenster_je_element_;
     std::unordered_map<HWND, Steuerelement*> elemente_;

@@ -5,7 +5,8 @@
 
 #include <oleacc.h>
 
-#include <utility>
+#include <string>
+#include <vector>
 
 #include "window/win32/Listen.h"
 #include "window/win32/Text16.h"
@@ -46,8 +47,30 @@ void meldeUia(HWND hwnd, const std::u16string& text) {
     element->Release();
 }
 
-// The one Zugang of this thread that waits for a client's first question.
-thread_local Zugang* wartender = nullptr;
+// One name or description for a screen reader: the window, the property, the text.
+struct Annotation {
+    HWND hwnd;
+    const GUID& eigenschaft;
+    std::string text;
+};
+
+std::vector<Annotation> annotationen(Bindung& bindung) {
+    std::vector<Annotation> liste;
+    Form1& form = bindung.form();
+    for (Steuerelement* e : form.Steuerelemente()) {
+        // A label names its field by standing just before it; the annotation says the same where that is not read.
+        if (const Steuerelement* feld = form.Beschriftet(*e)) {
+            const GUID& art = e->typ() == Typ::Rahmen ? EigenschaftBeschreibung : EigenschaftName;
+            liste.push_back({bindung.hwnd(*feld), art, e->Caption()});
+            // A list's text field is named as the list, for a reader that meets the field first.
+            if (feld->typ() == Typ::Liste) liste.push_back({listenfeld(bindung.hwnd(*feld)), art, e->Caption()});
+        }
+        if (e->typ() == Typ::Schaltflaeche)
+            if (const std::u16string wort = vorleseName(zuUtf16(e->Caption())); !wort.empty())
+                liste.push_back({bindung.hwnd(*e), EigenschaftName, zuUtf8(wort)});
+    }
+    return liste;
+}
 
 }  // namespace
 
@@ -66,32 +89,20 @@ std::u16string vorleseName(const std::u16string& caption) {
 Zugang::Zugang(Bindung& bindung, Quelle quelle) : bindung_(bindung), quelle_(quelle) {}
 
 Zugang::~Zugang() {
-    if (haken_) UnhookWindowsHookEx(haken_);
-    if (wartender == this) wartender = nullptr;
+    bindung_.setzeFrage(nullptr);
     if (dienste_) dienste_->Release();
     if (com_) CoUninitialize();
 }
 
 void Zugang::wartet() {
-    if (bereit_ || haken_) return;
-    // Every message sent to a window of this thread passes the hook before that window's procedure, the
-    // questions of clients in other processes too.
-    wartender = this;
-    haken_ = SetWindowsHookExW(WH_CALLWNDPROC, &Zugang::gefragt, nullptr, GetCurrentThreadId());
-    if (!haken_) werdeBereit();
-}
-
-LRESULT CALLBACK Zugang::gefragt(int code, WPARAM wParam, LPARAM lParam) {
-    if (code == HC_ACTION && wartender && reinterpret_cast<const CWPSTRUCT*>(lParam)->message == WM_GETOBJECT)
-        wartender->werdeBereit();
-    return CallNextHookEx(nullptr, code, wParam, lParam);
+    bindung_.setzeFrage([this] { werdeBereit(); });
+    for (const Annotation& a : annotationen(bindung_))
+        if (a.hwnd && !bindung_.unterlegt(a.hwnd)) bindung_.unterlege(a.hwnd, &Bindung::reicheWeiter);
 }
 
 void Zugang::werdeBereit() {
     if (bereit_) return;
     bereit_ = true;
-    if (haken_) UnhookWindowsHookEx(std::exchange(haken_, nullptr));
-    if (wartender == this) wartender = nullptr;
     if (quelle_) {
         dienste_ = quelle_();
     } else {
@@ -102,7 +113,7 @@ void Zugang::werdeBereit() {
                                        SchnittstelleAccPropServices, &dienste)))
             dienste_ = static_cast<IAccPropServices*>(dienste);
     }
-    benenne();
+    for (const Annotation& a : annotationen(bindung_)) setze(a.hwnd, a.eigenschaft, a.text);
 }
 
 void Zugang::setze(HWND hwnd, const GUID& eigenschaft, const std::string& text) {
@@ -110,22 +121,6 @@ void Zugang::setze(HWND hwnd, const GUID& eigenschaft, const std::string& text) 
     const std::u16string breit = zuUtf16(text);
     dienste_->SetHwndPropStr(hwnd, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF, eigenschaft,
                              reinterpret_cast<LPCWSTR>(breit.c_str()));
-}
-
-void Zugang::benenne() {
-    Form1& form = bindung_.form();
-    for (Steuerelement* e : form.Steuerelemente()) {
-        // A label names its field by standing just before it; the annotation says the same where that is not read.
-        if (const Steuerelement* feld = form.Beschriftet(*e)) {
-            const GUID& art = e->typ() == Typ::Rahmen ? EigenschaftBeschreibung : EigenschaftName;
-            setze(bindung_.hwnd(*feld), art, e->Caption());
-            // A list's text field is named as the list, for a reader that meets the field first.
-            if (feld->typ() == Typ::Liste) setze(listenfeld(bindung_.hwnd(*feld)), art, e->Caption());
-        }
-        if (e->typ() == Typ::Schaltflaeche)
-            if (const std::u16string wort = vorleseName(zuUtf16(e->Caption())); !wort.empty())
-                setze(bindung_.hwnd(*e), EigenschaftName, zuUtf8(wort));
-    }
 }
 
 void Zugang::sage(const std::string& text) {

@@ -15,9 +15,10 @@ namespace win32 {
 // out for looks read as its word; and a new result, said once its action is done.
 //
 // The names are given when they are first needed, not at the start: a reader (or any client of MSAA or UI
-// Automation) asks a window for its accessible object (WM_GETOBJECT) before it reads a name, so the first such
-// question to any window of this thread gives every name before the window it asks answers. A result said gives
-// them too. Until then the program does without COM, whose setting up would lengthen every start, a reader or none.
+// Automation) asks a window for its accessible object (WM_GETOBJECT) before it reads that window's name, so each
+// window that gets a name hears the question first, and the first question gives every name before the asked window
+// answers. A result said gives them too. Until then the program does without COM, whose setting up would lengthen
+// every start, a reader or none.
 class Zugang {
 public:
     // The annotation service, with a reference for the caller; none where there is none.
@@ -29,21 +30,19 @@ public:
     Zugang(const Zugang&) = delete;
     Zugang& operator=(const Zugang&) = delete;
 
-    // Once the controls stand: waits for the first question of a client to give the names and descriptions.
+    // Once the controls stand: the windows that get a name listen for a client's first question, which gives the
+    // names and descriptions.
     void wartet();
     // Says a result: the result label's name changed, and a notification with the text for UI Automation.
     void sage(const std::string& text);
 
 private:
-    static LRESULT CALLBACK gefragt(int code, WPARAM wParam, LPARAM lParam);
     void werdeBereit();
-    void benenne();
     void setze(HWND hwnd, const GUID& eigenschaft, const std::string& text);
 
     Bindung& bindung_;
     Quelle quelle_;
     IAccPropServices* dienste_ = nullptr;
-    HHOOK haken_ = nullptr;
     bool bereit_ = false;
     bool com_ = false;
 };
