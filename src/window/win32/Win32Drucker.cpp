@@ -8,6 +8,7 @@
 
 #include "orva/Programm.h"
 #include "window/win32/Masse.h"
+#include "window/win32/Systembibliothek.h"
 #include "window/win32/Text16.h"
 
 namespace orva {
@@ -59,12 +60,7 @@ bool druckeZeilen(HDC dc, const auto& seite) {
 using StandarddruckerFunktion = BOOL(WINAPI*)(LPWSTR, LPDWORD);
 
 StandarddruckerFunktion standarddruckerFunktion() {
-    static const StandarddruckerFunktion funktion = [] {
-        HMODULE spooler = LoadLibraryExW(L"winspool.drv", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
-        return spooler ? reinterpret_cast<StandarddruckerFunktion>(
-                             reinterpret_cast<void*>(GetProcAddress(spooler, "GetDefaultPrinterW")))
-                       : nullptr;
-    }();
+    static const auto funktion = systemfunktion<StandarddruckerFunktion>(L"winspool.drv", "GetDefaultPrinterW");
     return funktion;
 }
 

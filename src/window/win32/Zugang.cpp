@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "window/win32/Listen.h"
+#include "window/win32/Systembibliothek.h"
 #include "window/win32/Text16.h"
 
 namespace orva {
@@ -30,20 +31,20 @@ constexpr int ActionCompleted = 2;      // NotificationKind_ActionCompleted
 constexpr int ImportantMostRecent = 1;  // NotificationProcessing_ImportantMostRecent
 
 void meldeUia(HWND hwnd, const std::u16string& text) {
-    static HMODULE uia = LoadLibraryExW(L"uiautomationcore.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
-    if (!uia) return;
-    const auto provider =
-        reinterpret_cast<HostProviderFromHwnd>(reinterpret_cast<void*>(GetProcAddress(uia, "UiaHostProviderFromHwnd")));
-    const auto melde = reinterpret_cast<RaiseNotificationEvent>(
-        reinterpret_cast<void*>(GetProcAddress(uia, "UiaRaiseNotificationEvent")));
-    if (!provider || !melde) return;
+    static const auto provider =
+        systemfunktion<HostProviderFromHwnd>(L"uiautomationcore.dll", "UiaHostProviderFromHwnd");
+    static const auto melde =
+        systemfunktion<RaiseNotificationEvent>(L"uiautomationcore.dll", "UiaRaiseNotificationEvent");
+    static const auto zeichenkette = systemfunktion<decltype(&SysAllocString)>(L"oleaut32.dll", "SysAllocString");
+    static const auto gibFrei = systemfunktion<decltype(&SysFreeString)>(L"oleaut32.dll", "SysFreeString");
+    if (!provider || !melde || !zeichenkette || !gibFrei) return;
     IUnknown* element = nullptr;
     if (FAILED(provider(hwnd, &element)) || !element) return;
-    BSTR anzeige = SysAllocString(breit(text));
-    BSTR art = SysAllocString(L"ORVA.Ergebnis");
+    BSTR anzeige = zeichenkette(breit(text));
+    BSTR art = zeichenkette(L"ORVA.Ergebnis");
     melde(element, ActionCompleted, ImportantMostRecent, anzeige, art);
-    SysFreeString(anzeige);
-    SysFreeString(art);
+    gibFrei(anzeige);
+    gibFrei(art);
     element->Release();
 }
 
@@ -91,7 +92,7 @@ Zugang::Zugang(Bindung& bindung, Quelle quelle) : bindung_(bindung), quelle_(que
 Zugang::~Zugang() {
     bindung_.setzeFrage(nullptr);
     if (dienste_) dienste_->Release();
-    if (com_) CoUninitialize();
+    if (comEnde_) comEnde_();
 }
 
 void Zugang::wartet() {
@@ -106,11 +107,15 @@ void Zugang::werdeBereit() {
     if (quelle_) {
         dienste_ = quelle_();
     } else {
-        // Screen readers' annotations are COM, in this thread's single-threaded apartment.
-        com_ = SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED));
+        // Screen readers' annotations are COM, in this thread's single-threaded apartment; COM's library is loaded
+        // here, not at the start.
+        const auto initialisiere = systemfunktion<decltype(&CoInitializeEx)>(L"ole32.dll", "CoInitializeEx");
+        const auto erzeuge = systemfunktion<decltype(&CoCreateInstance)>(L"ole32.dll", "CoCreateInstance");
+        if (initialisiere && SUCCEEDED(initialisiere(nullptr, COINIT_APARTMENTTHREADED)))
+            comEnde_ = systemfunktion<decltype(&CoUninitialize)>(L"ole32.dll", "CoUninitialize");
         void* dienste = nullptr;
-        if (SUCCEEDED(CoCreateInstance(KlasseAccPropServices, nullptr, CLSCTX_INPROC_SERVER,
-                                       SchnittstelleAccPropServices, &dienste)))
+        if (erzeuge && SUCCEEDED(erzeuge(KlasseAccPropServices, nullptr, CLSCTX_INPROC_SERVER,
+                                         SchnittstelleAccPropServices, &dienste)))
             dienste_ = static_cast<IAccPropServices*>(dienste);
     }
     for (const Annotation& a : annotationen(bindung_)) setze(a.hwnd, a.eigenschaft, a.text);

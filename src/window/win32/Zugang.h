@@ -44,7 +44,7 @@ private:
     Quelle quelle_;
     IAccPropServices* dienste_ = nullptr;
     bool bereit_ = false;
-    bool com_ = false;
+    void(WINAPI* comEnde_)() = nullptr;  // CoUninitialize, where COM was set up here
 };
 
 // A caption spelled out letter by letter for looks ("P R Ü F E N") read out as the word it spells ("Prüfen"); empty
