@@ -123,14 +123,16 @@ DWORD WINAPI frage(void* ziel) {
     return 0;
 }
 
-// Asks ZIEL from another thread; this thread goes on delivering messages, as the program's loop does.
+// Asks ZIEL from another thread. This thread answers the question and takes nothing else until the asking thread
+// has counted the names at the answer, so nothing the program put off to later can come in between; then it
+// delivers what waits, as the program's loop would.
 void frageAusAnderemFaden(HWND ziel) {
     HANDLE faden = CreateThread(nullptr, 0, frage, ziel, 0, nullptr);
-    while (MsgWaitForMultipleObjects(1, &faden, FALSE, 10000, QS_ALLINPUT) == WAIT_OBJECT_0 + 1) {
-        MSG nachricht;
-        while (PeekMessageW(&nachricht, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&nachricht);
-    }
+    MSG nachricht;
+    while (MsgWaitForMultipleObjects(1, &faden, FALSE, 10000, QS_SENDMESSAGE) == WAIT_OBJECT_0 + 1)
+        PeekMessageW(&nachricht, nullptr, 0, 0, PM_NOREMOVE | PM_QS_SENDMESSAGE);
     CloseHandle(faden);
+    while (PeekMessageW(&nachricht, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&nachricht);
 }
 
 void zeigeEintraege(std::size_t ab) {
