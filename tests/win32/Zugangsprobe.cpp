@@ -1,12 +1,13 @@
 // SPDX-FileCopyrightText: 2026 The ORVA developers
 // SPDX-License-Identifier: MIT
 
-// zugangsprobe.exe: when ORVA's window gives screen readers its names. The program's window, made as orva.exe makes
-// it (never shown), hands its annotations to a recording service here instead of Windows' own, whose store Wine
-// cannot read back. Two windows, one after the other:
+// zugangsprobe.exe: when ORVA's window gives screen readers its names. The program's window, made and shown as
+// orva.exe makes it, hands its annotations to a recording service here instead of Windows' own, whose store Wine
+// cannot read back. Three windows, one after the other:
 //   - the first is asked for its accessible object (WM_GETOBJECT) from another thread, as a reader asks from its
 //     process, at the text field of a list, a window that is not one of the model's controls;
-//   - the second says a result (a value typed, GO clicked) and is never asked.
+//   - the second says a result (a value typed, GO clicked) and is never asked;
+//   - the third has Windows' own service and is asked like the first: COM is set up for the thread by then.
 // Prints what the service got and when, for the test to hold against its own lines.
 
 #include <windows.h>
@@ -22,6 +23,7 @@
 
 #include "Aufzeichnung.h"
 #include "window/Form1.h"
+#include "window/win32/Systembibliothek.h"
 #include "window/win32/Text16.h"
 #include "window/win32/Win32Fenster.h"
 
@@ -139,6 +141,21 @@ void zeigeEintraege(std::size_t ab) {
     for (std::size_t i = ab; i < dienst.eintraege.size(); ++i) std::printf("  %s\n", dienst.eintraege[i].c_str());
 }
 
+// The text field of the window's first list.
+HWND listenfeld(HWND fenster) {
+    return FindWindowExW(FindWindowExW(fenster, nullptr, L"ComboBox", nullptr), nullptr, L"Edit", nullptr);
+}
+
+// Whether COM is set up for this thread: setting it up again says so (S_FALSE); what this asks is undone.
+bool comEingerichtet() {
+    const auto initialisiere = orva::win32::systemfunktion<decltype(&CoInitializeEx)>(L"ole32.dll", "CoInitializeEx");
+    const auto beende = orva::win32::systemfunktion<decltype(&CoUninitialize)>(L"ole32.dll", "CoUninitialize");
+    if (!initialisiere || !beende) return false;
+    const HRESULT status = initialisiere(nullptr, COINIT_APARTMENTTHREADED);
+    if (SUCCEEDED(status)) beende();
+    return status == S_FALSE;
+}
+
 }  // namespace
 
 int wmain() {
@@ -152,7 +169,7 @@ int wmain() {
         fenster.zeige(SW_SHOWNORMAL);
         std::printf("first window shown: service asked %d times, %zu names\n", dienst.gefragt, dienst.eintraege.size());
         HWND liste = FindWindowExW(fenster.hwnd(), nullptr, L"ComboBox", nullptr);
-        HWND feld = FindWindowExW(liste, nullptr, L"Edit", nullptr);
+        HWND feld = listenfeld(fenster.hwnd());
         if (!feld) return std::printf("no list with a text field\n"), 1;
         frageAusAnderemFaden(feld);
         std::printf("asked at the list field \"%s\": service asked %d times, %zu names, %zu at the answer\n",
@@ -178,6 +195,17 @@ int wmain() {
                      reinterpret_cast<LPARAM>(go));
         std::printf("GO clicked: service asked %d times, %zu names, the result \"%s\"\n", dienst.gefragt,
                     dienst.eintraege.size(), dienst.ergebnis ? fensterText(dienst.ergebnis).c_str() : "not described");
+    }
+    {
+        // Windows' own service: COM set up for this thread at the first question, not before.
+        orva::Form1 form(aufzeichnung.dienste());
+        orva::win32::Win32Fenster fenster(form, instanz);
+        fenster.lade();
+        fenster.zeige(SW_SHOWNORMAL);
+        const bool vorher = comEingerichtet();
+        frageAusAnderemFaden(listenfeld(fenster.hwnd()));
+        std::printf("third window, Windows' own service: COM set up before the question: %s, after it: %s\n",
+                    vorher ? "yes" : "no", comEingerichtet() ? "yes" : "no");
     }
     std::printf("%s", protokoll.str().c_str());
     return 0;

@@ -3,7 +3,8 @@
 # SPDX-License-Identifier: MIT
 # When the window gives screen readers its names (Zugangsprobe.cpp): none at the start; all of them at a client's
 # first question, before the answer comes back to the client, even where it asks first a list's text field; once
-# only; and all of them when a result is said to a client that never asked.
+# only; and all of them when a result is said to a client that never asked. With Windows' own service, COM is set up
+# for the window's thread at the question, not before.
 # Usage: zugang.sh ORVA_ZUGANGSPROBE_EXE
 set -Eeuo pipefail
 shopt -s inherit_errexit
@@ -28,6 +29,7 @@ asked at the list field "MegaPascal [MPa]": service asked 1 times, 9 names, 9 at
 asked again at the window: service asked 1 times, 9 names
 second window shown, "7" typed: service asked 0 times
 GO clicked: service asked 1 times, 9 names, the result "7"
+third window, Windows' own service: COM set up before the question: no, after it: yes
 ENDE
 timeout "$(rest)" wine "$probe" | tr -d '\r' >"$arbeit/gesehen"
 diff -u --label expected --label probe "$arbeit/erwartet" "$arbeit/gesehen"
