@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "Aufzeichnung.h"
+#include "Bedienerhilfen.h"
 #include "window/Form1.h"
 #include "window/win32/Systembibliothek.h"
 #include "window/win32/Text16.h"
@@ -34,12 +35,6 @@ constexpr GUID Name{0x608d3df8, 0x8128, 0x4aa7, {0xa4, 0x28, 0xf5, 0x5e, 0x49, 0
 constexpr GUID Beschreibung{0x4d48dfe4, 0xbd3f, 0x491f, {0xa6, 0x48, 0x49, 0x2d, 0x6f, 0x20, 0xc5, 0x88}};
 
 std::string fensterText(HWND hwnd) { return orva::win32::zuUtf8(orva::win32::textVon(hwnd)); }
-
-std::string klasse(HWND hwnd) {
-    wchar_t name[64] = {};
-    GetClassNameW(hwnd, name, 64);
-    return orva::win32::zuUtf8(reinterpret_cast<const char16_t*>(name));
-}
 
 // The service, recording each string given to a window's client object; every other call is refused.
 class Aufzeichnender final : public IAccPropServices {
@@ -67,7 +62,7 @@ public:
 
     HRESULT WINAPI SetHwndPropStr(HWND hwnd, DWORD objekt, DWORD kind, MSAAPROPID eigenschaft, LPCWSTR text) override {
         std::ostringstream zeile;
-        zeile << klasse(hwnd) << " \"" << fensterText(hwnd) << "\" ";
+        zeile << bediener::klasse(hwnd) << " \"" << fensterText(hwnd) << "\" ";
         zeile << (IsEqualGUID(eigenschaft, Name)           ? "name"
                   : IsEqualGUID(eigenschaft, Beschreibung) ? "description"
                                                            : "?");
