@@ -16,6 +16,8 @@ constexpr std::string_view Ellipse = "\xE2\x80\xA6";
 
 }  // namespace
 
+bool umbricht(int hoehe, int zeilenabstand) { return hoehe >= 2 * zeilenabstand; }
+
 std::size_t hoechstensZeichen(int breite) { return 2 * static_cast<std::size_t>(std::max(breite, 1)); }
 
 double passendeGroesse(double groesse, const std::function<bool(double)>& passt) {

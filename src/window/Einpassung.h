@@ -34,6 +34,10 @@ struct Schriftmasse {
 // The measures of the control's font at a size in points.
 using Schriftmessung = std::function<Schriftmasse(double groesse)>;
 
+// Whether a label of `hoehe` pixels breaks its caption into lines at word boundaries: where its height holds two
+// lines of its font, `zeilenabstand` pixels from one baseline to the next.
+bool umbricht(int hoehe, int zeilenabstand);
+
 // No glyph of a legible font is narrower than half a pixel: a text of more characters than this cannot fit `breite`
 // pixels, and is not measured whole.
 std::size_t hoechstensZeichen(int breite);

@@ -15,7 +15,11 @@
 #include "print/Druckschritte.h"
 #include "values/Fehler.h"
 #include "values/Utf8.h"
+#include "window/Benennung.h"
 #include "window/Form1.h"
+#include "window/Lesefolge.h"
+#include "window/Tastatur.h"
+#include "window/Twips.h"
 
 namespace orva {
 
@@ -195,10 +199,64 @@ Anzeige listeneintrag(const Steuerelement& e, std::string_view eigenschaft) {
     return Zitat(e.List(*i));
 }
 
+// Pixels(DPI): the control's place and size on a screen of DPI dots per inch, as every binding lays it out.
+Anzeige pixel(const Steuerelement& e, std::string_view eigenschaft) {
+    const auto dpi = inKlammern(eigenschaft, "Pixels(");
+    if (!dpi) return std::nullopt;
+    const auto d = ganzzahl(*dpi);
+    if (!d || *d < 1 || *d > 9600) return std::nullopt;
+    const Gestalt& g = e.gestalt();
+    std::string text;
+    for (int twips : {g.left, g.top, g.width, g.height}) text += std::to_string(zuPixeln(twips, *d)) + ' ';
+    text.pop_back();
+    return text;
+}
+
 Anzeige eigenschaftText(const Steuerelement& e, std::string_view eigenschaft) {
     for (const Merkmal& m : Merkmale)
         if (m.name == eigenschaft) return (m.arten & bit(e.typ())) ? m.lesen(e) : std::nullopt;
+    if (auto p = pixel(e, eigenschaft)) return p;
     return listeneintrag(e, eigenschaft);
+}
+
+// Names of controls, separated by commas.
+std::string namen(const std::vector<Steuerelement*>& elemente) {
+    std::string text;
+    for (const Steuerelement* e : elemente) text += std::string(text.empty() ? "" : ", ") + e->Name();
+    return text;
+}
+
+// The name or the description the window gives a control for screen readers; empty for none.
+std::string benennung(Form1& form, const Steuerelement& e, Benennungsart art) {
+    for (const Benennung& b : Benennungen(form))
+        if (b.element == &e && b.art == art) return b.text;
+    return {};
+}
+
+// The properties that the window's rules give a control: the reading order in a container, whether Tab stops at it,
+// and what a screen reader is told of it.
+struct Regelmerkmal {
+    std::string_view name;
+    Artmaske arten;
+    Anzeige (*lesen)(Form1&, Steuerelement&);
+};
+
+using FR = Form1&;
+using ER = Steuerelement&;
+
+// clang-format off
+constexpr Regelmerkmal Regelmerkmale[] = {
+    {"Order",                 bit(Typ::Fenster) | bit(Typ::Rahmen), [](FR f, ER e) -> Anzeige { return namen(Lesefolge(f, e)); }},
+    {"TabStop",               ohneFenster, [](FR f, ER e) -> Anzeige { return wahr(IstTabstopp(f, e)); }},
+    {"AccessibleName",        ohneFenster, [](FR f, ER e) -> Anzeige { return Zitat(benennung(f, e, Benennungsart::Name)); }},
+    {"AccessibleDescription", ohneFenster, [](FR f, ER e) -> Anzeige { return Zitat(benennung(f, e, Benennungsart::Beschreibung)); }},
+};
+// clang-format on
+
+Anzeige regeltext(Form1& form, Steuerelement& e, std::string_view eigenschaft) {
+    for (const Regelmerkmal& m : Regelmerkmale)
+        if (m.name == eigenschaft) return (m.arten & bit(e.typ())) ? m.lesen(form, e) : std::nullopt;
+    return eigenschaftText(e, eigenschaft);
 }
 
 // The place, looks and first value of a control on one line: the properties of its kind, named, in a fixed order.
@@ -294,6 +352,8 @@ private:
             {"caret",   2, 2, 0b000, &Sitzung::caret},
             {"paste",   2, 2, 0b010, &Sitzung::einfuegen},
             {"focus",   2, 2, 0b000, &Sitzung::fokus},
+            {"tab",     1, 2, 0b000, &Sitzung::tab},
+            {"arrow",   2, 2, 0b000, &Sitzung::pfeil},
             {"close",   1, 1, 0b000, &Sitzung::schliesse},
             {"show",    1, 1, 0b000, &Sitzung::zeigeFenster},
             {"show",    2, 2, 0b000, &Sitzung::zeige},
@@ -394,6 +454,24 @@ private:
         form_.Fokus(*e);
     }
 
+    // tab [back]: Tab, or Shift+Tab, from the control holding the focus.
+    void tab(const std::vector<Wort>& w) {
+        if (w.size() == 2 && w[1].text != "back") return fehler("unknown tab " + w[1].text);
+        if (Steuerelement* ziel = Tabziel(form_, form_.Fokussiert(), w.size() == 2)) form_.Fokus(*ziel);
+    }
+
+    // arrow down|right|up|left: an arrow key on the category button holding the focus.
+    void pfeil(const std::vector<Wort>& w) {
+        const std::string& richtung = w[1].text;
+        const int schritt = richtung == "down" || richtung == "right" ? 1
+                            : richtung == "up" || richtung == "left"  ? -1
+                                                                      : 0;
+        if (schritt == 0) return fehler("unknown arrow " + richtung);
+        Steuerelement* option = form_.Fokussiert();
+        if (!option || option->typ() != Typ::Optionsfeld) return fehler("no category button has the focus");
+        if (Steuerelement* ziel = Pfeilziel(form_, *option, schritt)) form_.Fokus(*ziel);
+    }
+
     // printer ok | none | fail STEP...: the steps are the protocol's (print/Druckschritte.h).
     void drucker(const std::vector<Wort>& w) {
         using Z = Aufzeichnung::DruckerZustand;
@@ -443,6 +521,8 @@ private:
             {"gesucht",   [](S s, N name) { s.wert(name, s.form_.gesucht); }},
             {"Pruefwert", [](S s, N name) { s.wert(name, s.form_.Pruefwert); }},
             {"focus",     [](S s, N name) { s.verweis(name, s.form_.Fokussiert()); }},
+            {"order",     [](S s, N name) { s.aus_ << name << " = " << namen(LesefolgeGanz(s.form_)) << '\n'; }},
+            {"tabstops",  [](S s, N name) { s.aus_ << name << " = " << namen(Tabstopps(s.form_)) << '\n'; }},
             {"ansage",    [](S s, N name) { s.aus_ << name << " = " << Zitat(s.form_.Ergebnisansage()) << '\n'; }},
         };
         // clang-format on
@@ -475,7 +555,7 @@ private:
         const std::string eigenschaft =
             punkt == std::string::npos ? std::string(art(e->typ()).hauptwert) : ziel.substr(punkt + 1);
         if (eigenschaft == "LabeledBy") return verweis(ziel, form_.BeschriftungVon(*e));
-        const auto text = eigenschaftText(*e, eigenschaft);
+        const auto text = regeltext(form_, *e, eigenschaft);
         if (!text) return fehler("no property " + ziel);
         aus_ << e->Name() << '.' << eigenschaft << " = " << *text << '\n';
     }
