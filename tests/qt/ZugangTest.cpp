@@ -46,10 +46,11 @@ TEST_F(Zugang, BildschirmleserFindenFensterReihenfolgeUndErgebnis) {
     ASSERT_NE(fenster, nullptr);
     EXPECT_EQ(fenster->role(), QAccessible::Window);
     EXPECT_EQ(fenster->text(QAccessible::Name), "ORVA V1.6.7");
-    // Top to bottom, left to right, each caption just before its field.
+    // Top to bottom, left to right, each caption just before its field; of GO and the check in one place, GO, which
+    // lies on top, first.
     const std::vector<Steuerelement*> lesefolge = {
         &form_.Frame1,  &form_.Label1, &form_.Combo1, &form_.Label2,           &form_.Combo2,   &form_.Label5,
-        &form_.Text1,   &form_.Label3, &form_.Label6, &form_.Combo3,           &form_.Pruefung, &form_.Command1,
+        &form_.Text1,   &form_.Label3, &form_.Label6, &form_.Combo3,           &form_.Command1, &form_.Pruefung,
         &form_.ComRoem, &form_.Frame3, &form_.Frame2, &form_.CommandProtdruck, &form_.Command5};
     ASSERT_EQ(fenster->childCount(), static_cast<int>(lesefolge.size()));
     for (int i = 0; i < fenster->childCount(); ++i) {

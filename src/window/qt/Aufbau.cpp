@@ -55,7 +55,7 @@ void baueBeschriftung(const Bauplatz& platz) {
     const Gestalt& g = platz.element.gestalt();
     // A label with room for two lines wraps its text at word boundaries.
     const QFont grundschrift = platz.bindung.schrift(g.schrift);
-    const bool umbrechen = zuPixeln(g.height, platz.bindung.dpi()) >= 2 * QFontMetrics(grundschrift).lineSpacing();
+    const bool umbrechen = umbricht(zuPixeln(g.height, platz.bindung.dpi()), QFontMetrics(grundschrift).lineSpacing());
     auto* label = new Beschriftung(grundschrift, umbrechen, platz.bindung.breiten(), platz.eltern);
     label->setAlignment(platz.waagrecht | Qt::AlignTop);
     verbinde(platz.bindung, platz.element, label);

@@ -4,14 +4,11 @@
 #include "window/qt/Bindung.h"
 
 #include <QScreen>
-#include <cmath>
 
 #include "window/qt/Ansage.h"
 #include "window/qt/QtText.h"
 
 namespace orva {
-
-int zuPixeln(int twips, double dpi) { return static_cast<int>(std::lround(twips * dpi / 1440.0)); }
 
 Bindung::Bindung(Form1& modell, QWidget& fensterWidget)
     : Modellbindung(modell),

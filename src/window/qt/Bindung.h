@@ -8,15 +8,13 @@
 #include <unordered_map>
 
 #include "window/Modellbindung.h"
+#include "window/Twips.h"
 #include "window/qt/Einpassen.h"
 #include "window/qt/Widgetklassen.h"
 
 namespace orva {
 
 class Ansage;
-
-// Twips to device-independent pixels at the given logical dots per inch (1440 twips are one inch).
-int zuPixeln(int twips, double dpi);
 
 // What the parts of the binding share: the model, the window, the widget that shows each control, and the fonts and
 // text widths of this window.

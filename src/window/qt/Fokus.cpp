@@ -8,23 +8,13 @@
 #include <QLabel>
 #include <algorithm>
 
+#include "window/Benennung.h"
+#include "window/Lesefolge.h"
+#include "window/Tastatur.h"
 #include "window/qt/QtText.h"
 #include "window/qt/Widgetklassen.h"
 
 namespace orva {
-
-namespace {
-
-// A caption spelled out letter by letter for looks ("P R Ü F E N") is read out as the word it spells ("Prüfen").
-QString vorleseName(const QString& caption) {
-    const QStringList teile = caption.split(' ');
-    if (teile.size() < 2 || !std::all_of(teile.begin(), teile.end(), [](const QString& t) { return t.size() == 1; }))
-        return {};
-    const QString wort = teile.join(QString());
-    return wort.left(1) + wort.mid(1).toLower();
-}
-
-}  // namespace
 
 void Fokusordnung::richteOptionEin(Steuerelement& element, Option& knopf) {
     knopf.installEventFilter(this);
@@ -39,36 +29,30 @@ void Fokusordnung::richteOptionEin(Steuerelement& element, Option& knopf) {
         if (!an || gedrueckt_ == e || e->Value()) return;
         b->fuehreAus([e](Form1& form) { form.Klick(*e); });
     });
-    optionen_.push_back(e);
 }
 
 void Fokusordnung::ordne() {
     Form1& form = bindung_.form();
-    std::stable_sort(optionen_.begin(), optionen_.end(), [](const Steuerelement* a, const Steuerelement* b) {
-        return a->gestalt().top < b->gestalt().top;
-    });
     for (Steuerelement* e : form.Steuerelemente())
         if (bindung_.widget(*e)->focusPolicy() & Qt::TabFocus) bedienbar_.push_back(e);
     // Qt leaves a control without focus out of the tab order: the order first, then who takes the focus.
     setzeTabFolge();
     setzeFokusregeln();
 
-    // A label's caption names the field it stands in front of; a frame's caption says what the value in it is, which
-    // is read out, and can be selected, as itself.
-    for (Steuerelement* e : form.Steuerelemente()) {
-        const Steuerelement* feld = form.Beschriftet(*e);
-        if (!feld) continue;
-        QWidget* w = bindung_.widget(*feld);
-        if (e->typ() == Typ::Rahmen) {
-            w->setAccessibleDescription(qs(e->Caption()));
+    // A described value is read out, and can be selected, as itself.
+    for (const Benennung& b : Benennungen(form)) {
+        QWidget* w = bindung_.widget(*b.element);
+        if (b.art == Benennungsart::Beschreibung) {
+            w->setAccessibleDescription(qs(b.text));
             if (auto* wert = qobject_cast<QLabel*>(w)) wert->setTextInteractionFlags(Qt::TextSelectableByMouse);
         } else {
-            w->setAccessibleName(qs(e->Caption()));
-            if (auto* label = qobject_cast<QLabel*>(bindung_.widget(*e))) label->setBuddy(w);
+            w->setAccessibleName(qs(b.text));
         }
     }
+    // A label is the buddy of the field it names, whose mnemonic and focus it passes on.
     for (Steuerelement* e : form.Steuerelemente())
-        if (e->typ() == Typ::Schaltflaeche) bindung_.widget(*e)->setAccessibleName(vorleseName(qs(e->Caption())));
+        if (Steuerelement* feld = e->typ() == Typ::Beschriftung ? form.Beschriftet(*e) : nullptr)
+            if (auto* label = qobject_cast<QLabel*>(bindung_.widget(*e))) label->setBuddy(bindung_.widget(*feld));
     setzeLesefolge();
 }
 
@@ -82,49 +66,28 @@ void Fokusordnung::setzeTabFolge() {
 }
 
 void Fokusordnung::setzeFokusregeln() {
-    // The group is one stop in the tab order: its selected button, or while none is selected the first one.
-    const Steuerelement* halt = nullptr;
-    for (const Steuerelement* option : optionen_) {
-        if (option->Value()) {
-            halt = option;
-            break;
-        }
-        if (!halt || option->gestalt().tabIndex < halt->gestalt().tabIndex) halt = option;
-    }
+    // A category button off the group's one stop still takes a click.
+    const Form1& form = bindung_.form();
     for (const Steuerelement* e : bedienbar_) {
         Qt::FocusPolicy regel = Qt::StrongFocus;
-        if (!bindung_.form().KannFokusHalten(*e))
+        if (!form.KannFokusHalten(*e))
             regel = Qt::NoFocus;
-        else if (e->typ() == Typ::Optionsfeld && e != halt)
+        else if (!IstTabstopp(form, *e))
             regel = Qt::ClickFocus;
         bindung_.widget(*e)->setFocusPolicy(regel);
     }
 }
 
 void Fokusordnung::setzeLesefolge() {
-    // Top to bottom, then left to right; a caption comes just before the field it names.
-    auto folge = [this](const QWidget* container) {
-        std::vector<Steuerelement*> kinder;
-        for (Steuerelement* e : bindung_.form().Steuerelemente())
-            if (e->typ() != Typ::Fenster && bindung_.widget(*e)->parentWidget() == container) kinder.push_back(e);
-        std::stable_sort(kinder.begin(), kinder.end(), [](const Steuerelement* a, const Steuerelement* b) {
-            return std::pair(a->gestalt().top, a->gestalt().left) < std::pair(b->gestalt().top, b->gestalt().left);
-        });
-        std::vector<QWidget*> widgets;
-        widgets.reserve(kinder.size());
-        for (Steuerelement* e : kinder) widgets.push_back(bindung_.widget(*e));
-        for (Steuerelement* e : kinder) {
-            auto* label = qobject_cast<QLabel*>(bindung_.widget(*e));
-            if (!label || !label->buddy()) continue;
-            widgets.erase(std::find(widgets.begin(), widgets.end(), label));
-            widgets.insert(std::find(widgets.begin(), widgets.end(), label->buddy()), label);
-        }
-        return widgets;
+    Form1& form = bindung_.form();
+    auto widgets = [this, &form](const Steuerelement& behaelter) {
+        std::vector<QWidget*> folge;
+        for (Steuerelement* e : Lesefolge(form, behaelter)) folge.push_back(bindung_.widget(*e));
+        return folge;
     };
-    if (auto* fenster = qobject_cast<MitLesefolge*>(&bindung_.fenster()))
-        fenster->lesefolge = folge(&bindung_.fenster());
-    for (Steuerelement* e : bindung_.form().Steuerelemente())
-        if (auto* rahmen = qobject_cast<Rahmen*>(bindung_.widget(*e))) rahmen->lesefolge = folge(rahmen);
+    if (auto* fenster = qobject_cast<MitLesefolge*>(&bindung_.fenster())) fenster->lesefolge = widgets(form.Fenster);
+    for (Steuerelement* e : form.Steuerelemente())
+        if (auto* rahmen = qobject_cast<Rahmen*>(bindung_.widget(*e))) rahmen->lesefolge = widgets(*e);
 }
 
 void Fokusordnung::nachKlick(const Steuerelement& geklickt) {
@@ -139,18 +102,8 @@ bool Fokusordnung::optionTaste(Steuerelement& option, const QKeyEvent& taste) {
     if (taste.key() == Qt::Key_Down || taste.key() == Qt::Key_Right) schritt = 1;
     if (taste.key() == Qt::Key_Up || taste.key() == Qt::Key_Left) schritt = -1;
     if (schritt == 0) return false;
-    // The arrows go round the category buttons from top to bottom, and from the last to the first.
-    const int n = static_cast<int>(optionen_.size());
-    const auto stelle = std::find(optionen_.begin(), optionen_.end(), &option);
-    int i = static_cast<int>(stelle - optionen_.begin());
-    for (int versuch = 1; versuch < n; ++versuch) {
-        i = (i + schritt + n) % n;
-        Steuerelement* naechste = optionen_[static_cast<std::size_t>(i)];
-        if (bindung_.form().KannFokusHalten(*naechste)) {
-            bindung_.widget(*naechste)->setFocus(Qt::OtherFocusReason);
-            break;
-        }
-    }
+    if (Steuerelement* naechste = Pfeilziel(bindung_.form(), option, schritt))
+        bindung_.widget(*naechste)->setFocus(Qt::OtherFocusReason);
     return true;
 }
 

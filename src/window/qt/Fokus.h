@@ -41,7 +41,6 @@ private:
     bool optionTaste(Steuerelement& option, const QKeyEvent& taste);
 
     Bindung& bindung_;
-    std::vector<Steuerelement*> optionen_;      // the category buttons from top to bottom
     std::vector<Steuerelement*> bedienbar_;     // the controls whose widgets take the keyboard focus at all
     const Steuerelement* gedrueckt_ = nullptr;  // the option button held down by mouse or Space
 };

@@ -6,7 +6,10 @@
 #include <QLineEdit>
 #include <QSignalBlocker>
 #include <limits>
+#include <string>
+#include <vector>
 
+#include "window/Listenbild.h"
 #include "window/qt/Einpassen.h"
 #include "window/qt/QtText.h"
 
@@ -17,17 +20,18 @@ namespace {
 void zeigeListIndex(const Steuerelement& element, QComboBox& liste) {
     const QSignalBlocker sperre(liste);
     const QSignalBlocker sperreFeld(liste.lineEdit());
-    if (liste.currentIndex() != element.ListIndex()) {
-        const int caret = liste.lineEdit()->cursorPosition();
-        liste.setCurrentIndex(element.ListIndex());
-        // Without a selected entry the field keeps what the user typed, and the caret where it was.
-        if (element.ListIndex() < 0) {
-            liste.setEditText(qs(element.Text()));
-            liste.lineEdit()->setCursorPosition(caret);
-        }
-    } else if (liste.currentText() != qs(element.Text())) {
-        liste.setEditText(qs(element.Text()));
-    }
+    const Auswahlschritte schritte = Auswahlabgleich(liste.currentIndex(), liste.currentText().toStdString(), element);
+    const int caret = liste.lineEdit()->cursorPosition();
+    if (schritte.waehlen) liste.setCurrentIndex(element.ListIndex());
+    if (schritte.textSetzen) liste.setEditText(qs(element.Text()));
+    if (schritte.caretBehalten) liste.lineEdit()->setCursorPosition(caret);
+}
+
+std::vector<std::string> gezeigteEintraege(const QComboBox& liste) {
+    std::vector<std::string> eintraege;
+    eintraege.reserve(static_cast<std::size_t>(liste.count()));
+    for (int i = 0; i < liste.count(); ++i) eintraege.push_back(liste.itemText(i).toStdString());
+    return eintraege;
 }
 
 }  // namespace
@@ -56,18 +60,15 @@ void richteListeEin(Bindung& bindung, Steuerelement& element, Liste& liste) {
                      });
 }
 
-void zeigeEintraege(const Steuerelement& element, Liste& liste) {
+int zeigeEintraege(const Steuerelement& element, Liste& liste) {
     const QSignalBlocker sperre(liste);
     const QSignalBlocker sperreFeld(liste.lineEdit());
-    const int n = element.ListCount();
-    // Entries arrive one AddItem at a time; anything else is a new list.
-    if (n == liste.count() + 1) {
-        liste.addItem(qs(element.List(n - 1)));
-    } else {
-        liste.clear();
-        for (const std::string& eintrag : element.Eintraege()) liste.addItem(qs(eintrag));
-    }
+    const Eintragsschritte schritte = Eintragsabgleich(gezeigteEintraege(liste), element);
+    if (schritte.leeren) liste.clear();
+    const std::vector<std::string>& eintraege = element.Eintraege();
+    for (std::size_t i = schritte.anhaengenAb; i < eintraege.size(); ++i) liste.addItem(qs(eintraege[i]));
     zeigeListIndex(element, liste);
+    return schritte.leeren ? -1 : static_cast<int>(eintraege.size() - schritte.anhaengenAb);
 }
 
 void zeigeListe(Bindung& bindung, const Steuerelement& element, Liste& liste, Eigenschaft eigenschaft) {
@@ -79,11 +80,11 @@ void zeigeListe(Bindung& bindung, const Steuerelement& element, Liste& liste, Ei
             break;
         }
         case Eigenschaft::Eintraege: {
-            const bool angehaengt = element.ListCount() == liste.count() + 1;
-            zeigeEintraege(element, liste);
+            const int angehaengt = zeigeEintraege(element, liste);
             // An entry added that fits at the list's font changes nothing: a set-up adding one entry at a time
-            // measures each once.
-            if (!angehaengt ||
+            // measures each once. The same entries again change nothing at all.
+            if (angehaengt == 0) break;
+            if (angehaengt != 1 ||
                 !bindung.breiten().passtInZeile({liste.itemText(liste.count() - 1)}, liste.font(), liste.feldbreite()))
                 passeEin(liste, bindung.schrift(element.gestalt().schrift), bindung.breiten());
             break;

@@ -12,8 +12,9 @@ namespace orva {
 // a picked entry and every edit of the field handed to the model.
 void richteListeEin(Bindung& bindung, Steuerelement& element, Liste& liste);
 
-// Shows the model's entries, its selected entry and its text in the widget.
-void zeigeEintraege(const Steuerelement& element, Liste& liste);
+// Shows the model's entries, its selected entry and its text in the widget; the number of entries added at the end,
+// or -1 where the list was filled anew.
+int zeigeEintraege(const Steuerelement& element, Liste& liste);
 
 // Shows a changed property of a list; a new entry that does not fit refits the list's font.
 void zeigeListe(Bindung& bindung, const Steuerelement& element, Liste& liste, Eigenschaft eigenschaft);
