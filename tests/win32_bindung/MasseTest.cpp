@@ -9,32 +9,6 @@ namespace orva {
 namespace win32 {
 namespace {
 
-struct Pixelfall {
-    const char* name;
-    int twips;
-    int dpi;
-    int pixel;
-};
-
-class Twips : public testing::TestWithParam<Pixelfall> {};
-
-TEST_P(Twips, ZuPixeln) { EXPECT_EQ(zuPixeln(GetParam().twips, GetParam().dpi), GetParam().pixel); }
-
-// 1440 twips are an inch: at 96 dpi 15 twips a pixel, at 144 dpi 10, at 192 dpi 7.5.
-// clang-format off
-INSTANTIATE_TEST_SUITE_P(Win32, Twips, testing::Values(
-    Pixelfall{"zoll_100",          1440,  96,   96},
-    Pixelfall{"fensterbreite_100", 8400,  96,  560},
-    Pixelfall{"fensterbreite_150", 8400, 144,  840},
-    Pixelfall{"fensterbreite_200", 8400, 192, 1120},
-    Pixelfall{"option_100",         195,  96,   13},
-    Pixelfall{"halb_rundet_auf",    285, 144,   29},
-    Pixelfall{"knapp_darunter",     284, 144,   28},
-    Pixelfall{"viertel_200",         82, 192,   11},
-    Pixelfall{"null",                 0, 192,    0}),
-    [](const testing::TestParamInfo<Pixelfall>& i) { return std::string(i.param.name); });
-// clang-format on
-
 struct Schriftfall {
     const char* name;
     double punkte;

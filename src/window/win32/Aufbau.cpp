@@ -9,8 +9,8 @@
 #include <string_view>
 
 #include "window/Layout.h"
+#include "window/Lesefolge.h"
 #include "window/win32/Beschriftung.h"
-#include "window/win32/Folge.h"
 #include "window/win32/Listen.h"
 #include "window/win32/Masse.h"
 #include "window/win32/Text16.h"
@@ -90,10 +90,7 @@ HWND erzeuge(Bindung& bindung, Steuerelement& element, DWORD gruppe, int id) {
 // Each kind's first state beyond its text.
 void richteEin(Bindung& bindung, Steuerelement& element, HWND hwnd) {
     switch (element.typ()) {
-        case Typ::Optionsfeld:
-            SendMessageW(hwnd, BM_SETCHECK, element.Value() ? BST_CHECKED : BST_UNCHECKED, 0);
-            bindung.optionen.push_back(&element);
-            break;
+        case Typ::Optionsfeld: SendMessageW(hwnd, BM_SETCHECK, element.Value() ? BST_CHECKED : BST_UNCHECKED, 0); break;
         case Typ::Liste: richteListeEin(bindung, element); break;
         case Typ::Textfeld: SendMessageW(hwnd, EM_SETLIMITTEXT, 0, 0); break;
         default: break;
@@ -218,8 +215,9 @@ void baue(Bindung& bindung) {
     Form1& form = bindung.form();
     int id = 100;
     bool optionDavor = false;
-    for (const Gestalt* g : erzeugungsfolge(Layout())) {
-        Steuerelement* element = form.finde(g->name);
+    // The order the children are made in is their z-order, which screen readers walk: the window's reading order,
+    // each frame before what it holds, as a dialog template lists a group box before its controls.
+    for (Steuerelement* element : LesefolgeGanz(form)) {
         // The category buttons are one group; a control after the last of them starts the next.
         const bool option = element->typ() == Typ::Optionsfeld;
         const DWORD gruppe = option == optionDavor ? 0 : WS_GROUP;
@@ -227,13 +225,6 @@ void baue(Bindung& bindung) {
         HWND hwnd = erzeuge(bindung, *element, gruppe, id++);
         richteEin(bindung, *element, hwnd);
     }
-    std::stable_sort(
-        bindung.optionen.begin(), bindung.optionen.end(),
-        [](const Steuerelement* a, const Steuerelement* b) { return a->gestalt().top < b->gestalt().top; });
-    // The frames lie beneath the controls they hold; their place among the children is still the first.
-    for (Steuerelement* element : form.Steuerelemente())
-        if (element->typ() == Typ::Rahmen)
-            SetWindowPos(bindung.hwnd(*element), HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     platziereAlle(bindung, false);
 }
 

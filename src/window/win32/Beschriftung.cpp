@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "window/Einpassung.h"
 #include "window/win32/Aufbau.h"
 #include "window/win32/Masse.h"
 #include "window/win32/Text16.h"
@@ -50,7 +51,7 @@ bool umbricht(Bindung& bindung, const Steuerelement& label) {
     const Gestalt& g = label.gestalt();
     const TEXTMETRICW masse =
         bindung.schriften().metrik(bindung.schriften().schrift(g.schrift, g.schrift.groesse, bindung.dpi()));
-    return zuPixeln(g.height, bindung.dpi()) >= 2 * (masse.tmHeight + masse.tmExternalLeading);
+    return orva::umbricht(zuPixeln(g.height, bindung.dpi()), masse.tmHeight + masse.tmExternalLeading);
 }
 
 void passeBeschriftungEin(Bindung& bindung, const Steuerelement& label) {

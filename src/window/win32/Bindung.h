@@ -104,8 +104,6 @@ public:
     int listenpolster = -1;
     // The tool tips' window.
     HWND tips = nullptr;
-    // The category buttons from top to bottom, which the arrows go round.
-    std::vector<Steuerelement*> optionen;
     // The control that last held the focus while the window was active.
     HWND letzterFokus = nullptr;
     // Set while a mouse button takes the focus to an option button: the click selects it, not the focus.

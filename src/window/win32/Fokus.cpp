@@ -3,9 +3,7 @@
 
 #include "window/win32/Fokus.h"
 
-#include <algorithm>
-#include <vector>
-
+#include "window/Tastatur.h"
 #include "window/win32/Eingabe.h"
 
 namespace orva {
@@ -13,19 +11,8 @@ namespace win32 {
 
 namespace {
 
-// The arrows go round the category buttons from top to bottom, and from the last to the first.
 void optionTaste(Bindung& bindung, const Steuerelement& option, int schritt) {
-    const auto& optionen = bindung.optionen;
-    const int n = static_cast<int>(optionen.size());
-    auto i = static_cast<int>(std::find(optionen.begin(), optionen.end(), &option) - optionen.begin());
-    for (int versuch = 1; versuch < n; ++versuch) {
-        i = (i + schritt + n) % n;
-        Steuerelement* naechste = optionen[static_cast<std::size_t>(i)];
-        if (bindung.form().KannFokusHalten(*naechste)) {
-            SetFocus(bindung.hwnd(*naechste));
-            return;
-        }
-    }
+    if (Steuerelement* naechste = Pfeilziel(bindung.form(), option, schritt)) SetFocus(bindung.hwnd(*naechste));
 }
 
 int pfeilschritt(WPARAM taste) {
@@ -63,26 +50,6 @@ LRESULT CALLBACK optionProzedur(HWND knopf, UINT nachricht, WPARAM wParam, LPARA
     return bindung.vorige(knopf, nachricht, wParam, lParam);
 }
 
-// The stops of the tab order: the controls that can hold the focus by tab index, the category group once.
-std::vector<Steuerelement*> tabStopps(Bindung& bindung) {
-    Form1& form = bindung.form();
-    const Steuerelement* halt = nullptr;
-    for (const Steuerelement* option : bindung.optionen) {
-        if (option->Value()) {
-            halt = option;
-            break;
-        }
-        if (!halt || option->gestalt().tabIndex < halt->gestalt().tabIndex) halt = option;
-    }
-    std::vector<Steuerelement*> stopps;
-    for (Steuerelement* e : form.Steuerelemente())
-        if (form.KannFokusHalten(*e) && (e->typ() != Typ::Optionsfeld || e == halt)) stopps.push_back(e);
-    std::stable_sort(stopps.begin(), stopps.end(), [](const Steuerelement* a, const Steuerelement* b) {
-        return a->gestalt().tabIndex < b->gestalt().tabIndex;
-    });
-    return stopps;
-}
-
 void setzeTabFokus(Bindung& bindung, Steuerelement& ziel) {
     HWND hwnd = bindung.hwnd(ziel);
     SetFocus(hwnd);
@@ -96,20 +63,8 @@ void setzeTabFokus(Bindung& bindung, Steuerelement& ziel) {
 }
 
 void tab(Bindung& bindung, HWND fokus, bool rueckwaerts) {
-    const std::vector<Steuerelement*> stopps = tabStopps(bindung);
-    if (stopps.empty()) return;
-    const Steuerelement* jetzt = bindung.element(fokus);
-    const int n = static_cast<int>(stopps.size());
-    int i = rueckwaerts ? n - 1 : 0;
-    if (auto stelle = std::find(stopps.begin(), stopps.end(), jetzt); stelle != stopps.end()) {
-        i = static_cast<int>(stelle - stopps.begin()) + (rueckwaerts ? -1 : 1);
-    } else if (jetzt) {
-        // Where the focus stands off the stops, it goes on from its own tab index.
-        const auto danach = std::lower_bound(stopps.begin(), stopps.end(), jetzt->gestalt().tabIndex,
-                                             [](const Steuerelement* e, int t) { return e->gestalt().tabIndex < t; });
-        i = static_cast<int>(danach - stopps.begin()) - (rueckwaerts ? 1 : 0);
-    }
-    setzeTabFokus(bindung, *stopps[static_cast<std::size_t>((i + n) % n)]);
+    if (Steuerelement* ziel = Tabziel(bindung.form(), bindung.element(fokus), rueckwaerts))
+        setzeTabFokus(bindung, *ziel);
 }
 
 }  // namespace

@@ -3,9 +3,9 @@
 
 #include "window/win32/Listen.h"
 
-#include <algorithm>
 #include <utility>
 
+#include "window/Listenbild.h"
 #include "window/win32/Aufbau.h"
 #include "window/win32/Text16.h"
 
@@ -24,17 +24,11 @@ void setzeFeldtext(Bindung& bindung, HWND liste, const std::string& text) {
 void zeigeListIndex(Bindung& bindung, const Steuerelement& element, HWND liste) {
     const Bindung::Zeigen zeigen(bindung);
     const auto gewaehlt = static_cast<int>(SendMessageW(liste, CB_GETCURSEL, 0, 0));
-    if (gewaehlt != element.ListIndex()) {
-        const LRESULT auswahl = SendMessageW(liste, CB_GETEDITSEL, 0, 0);
-        SendMessageW(liste, CB_SETCURSEL, static_cast<WPARAM>(element.ListIndex()), 0);
-        // Without a selected entry the field keeps what the user typed, and the caret where it was.
-        if (element.ListIndex() < 0) {
-            setzeFeldtext(bindung, liste, element.Text());
-            SendMessageW(liste, CB_SETEDITSEL, 0, MAKELPARAM(LOWORD(auswahl), HIWORD(auswahl)));
-        }
-    } else {
-        setzeFeldtext(bindung, liste, element.Text());
-    }
+    const Auswahlschritte schritte = Auswahlabgleich(gewaehlt, zuUtf8(textVon(liste)), element);
+    const LRESULT auswahl = schritte.caretBehalten ? SendMessageW(liste, CB_GETEDITSEL, 0, 0) : 0;
+    if (schritte.waehlen) SendMessageW(liste, CB_SETCURSEL, static_cast<WPARAM>(element.ListIndex()), 0);
+    if (schritte.textSetzen) setzeFeldtext(bindung, liste, element.Text());
+    if (schritte.caretBehalten) SendMessageW(liste, CB_SETEDITSEL, 0, MAKELPARAM(LOWORD(auswahl), HIWORD(auswahl)));
 }
 
 // Whether the list's entries changed: a list set up again with the entries it had shows them as they are.
@@ -43,15 +37,11 @@ bool zeigeEintraege(Bindung& bindung, const Steuerelement& element, HWND liste) 
     std::vector<std::string>& gezeigt = bindung.listen[&element].eintraege;
     const std::vector<std::string>& eintraege = element.Eintraege();
     if (gezeigt == eintraege) return false;
-    // Entries added after those shown are added; anything else is a new list.
-    std::size_t da = gezeigt.size();
-    if (da > eintraege.size() || !std::equal(gezeigt.begin(), gezeigt.end(), eintraege.begin())) {
-        SendMessageW(liste, CB_RESETCONTENT, 0, 0);
-        da = 0;
-    }
+    const Eintragsschritte schritte = Eintragsabgleich(gezeigt, element);
+    if (schritte.leeren) SendMessageW(liste, CB_RESETCONTENT, 0, 0);
     // Filled with its drawing held back and drawn once when full: a list draws itself anew for every entry added.
     SendMessageW(liste, WM_SETREDRAW, FALSE, 0);
-    for (std::size_t i = da; i < eintraege.size(); ++i)
+    for (std::size_t i = schritte.anhaengenAb; i < eintraege.size(); ++i)
         SendMessageW(liste, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(breit(zuUtf16(eintraege[i]))));
     SendMessageW(liste, WM_SETREDRAW, TRUE, 0);
     RedrawWindow(liste, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);

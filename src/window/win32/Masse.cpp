@@ -8,8 +8,6 @@
 namespace orva {
 namespace win32 {
 
-int zuPixeln(int twips, int dpi) { return static_cast<int>(std::lround(twips * static_cast<double>(dpi) / 1440.0)); }
-
 int schrifthoehe(double punkte, int dpi) { return -static_cast<int>(std::lround(punkte * dpi / 72.0)); }
 
 }  // namespace win32

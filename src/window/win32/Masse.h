@@ -3,14 +3,13 @@
 
 #pragma once
 
+#include "window/Twips.h"
+
 namespace orva {
 namespace win32 {
 
 // Windows' own dots per inch at 100 %.
 inline constexpr int Grunddpi = 96;
-
-// Twips to pixels at the window's dots per inch (1440 twips are one inch), rounded to the nearest pixel.
-int zuPixeln(int twips, int dpi);
 
 // The height CreateFontW takes for a size in points: negative, the character height without the leading, rounded
 // to the nearest pixel as MulDiv rounds.

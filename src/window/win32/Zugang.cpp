@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "window/Benennung.h"
 #include "window/win32/Listen.h"
 #include "window/win32/Systembibliothek.h"
 #include "window/win32/Text16.h"
@@ -55,37 +56,20 @@ struct Annotation {
     std::string text;
 };
 
+// The window's names and descriptions; a label names its field by standing just before it, and the annotation says
+// the same where that is not read.
 std::vector<Annotation> annotationen(Bindung& bindung) {
     std::vector<Annotation> liste;
-    Form1& form = bindung.form();
-    for (Steuerelement* e : form.Steuerelemente()) {
-        // A label names its field by standing just before it; the annotation says the same where that is not read.
-        if (const Steuerelement* feld = form.Beschriftet(*e)) {
-            const GUID& art = e->typ() == Typ::Rahmen ? EigenschaftBeschreibung : EigenschaftName;
-            liste.push_back({bindung.hwnd(*feld), art, e->Caption()});
-            // A list's text field is named as the list, for a reader that meets the field first.
-            if (feld->typ() == Typ::Liste) liste.push_back({listenfeld(bindung.hwnd(*feld)), art, e->Caption()});
-        }
-        if (e->typ() == Typ::Schaltflaeche)
-            if (const std::u16string wort = vorleseName(zuUtf16(e->Caption())); !wort.empty())
-                liste.push_back({bindung.hwnd(*e), EigenschaftName, zuUtf8(wort)});
+    for (const Benennung& b : Benennungen(bindung.form())) {
+        const GUID& art = b.art == Benennungsart::Beschreibung ? EigenschaftBeschreibung : EigenschaftName;
+        liste.push_back({bindung.hwnd(*b.element), art, b.text});
+        // A list's text field is named as the list, for a reader that meets the field first.
+        if (b.element->typ() == Typ::Liste) liste.push_back({listenfeld(bindung.hwnd(*b.element)), art, b.text});
     }
     return liste;
 }
 
 }  // namespace
-
-std::u16string vorleseName(const std::u16string& caption) {
-    std::u16string wort;
-    for (std::size_t i = 0; i < caption.size(); i += 2) {
-        if (i + 1 < caption.size() && caption[i + 1] != u' ') return {};
-        if (caption[i] == u' ') return {};
-        wort += caption[i];
-    }
-    if (wort.size() < 2) return {};
-    CharLowerBuffW(reinterpret_cast<wchar_t*>(wort.data() + 1), static_cast<DWORD>(wort.size() - 1));
-    return wort;
-}
 
 Zugang::Zugang(Bindung& bindung, Quelle quelle) : bindung_(bindung), quelle_(quelle) {}
 

@@ -47,9 +47,5 @@ private:
     void(WINAPI* comEnde_)() = nullptr;  // CoUninitialize, where COM was set up here
 };
 
-// A caption spelled out letter by letter for looks ("P R Ü F E N") read out as the word it spells ("Prüfen"); empty
-// for any other caption.
-std::u16string vorleseName(const std::u16string& caption);
-
 }  // namespace win32
 }  // namespace orva
