@@ -42,7 +42,7 @@ if [ "${1:-}" = test ]; then
   # A window test that fails runs once more: now and then a window test found no window of the program within 30 s
   # in a run of the whole test command (seen twice, in the dpi test and the bad-input test); Wine's desktop, late on
   # a busy machine, would explain both and is now made before a test starts the program, but it was not seen there
-  # (README, Windows).
+  # (docs/windows.md, "Waiting for the program").
   pruefe=(ctest --test-dir "$ordner" -j2 --output-on-failure --no-tests=error --repeat until-pass:2)
   if [ -n "${DISPLAY:-}" ]; then
     "${pruefe[@]}"
