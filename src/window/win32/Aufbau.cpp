@@ -74,8 +74,11 @@ RECT fensterrechteck(Bindung& bindung, const Steuerelement& element) {
 // A control's window, made where the layout places it.
 HWND erzeuge(Bindung& bindung, Steuerelement& element, DWORD gruppe, int id) {
     const Klasse klasse = klasseVon(element);
-    // A frame lies beneath the controls it holds and draws nothing over them, nor over a control reaching into it.
-    DWORD stil = WS_CHILD | WS_CLIPSIBLINGS | klasse.stil | gruppe;
+    // A frame is made before the controls it holds, which puts it above them for screen readers; it draws only its
+    // edge and caption, so what it holds is not clipped by it. Other controls, as GO over the check in one place,
+    // draw nothing over one another.
+    DWORD stil = WS_CHILD | klasse.stil | gruppe;
+    if (!element.gestalt().container) stil |= WS_CLIPSIBLINGS;
     if (element.Visible()) stil |= WS_VISIBLE;
     if (!element.Enabled()) stil |= WS_DISABLED;
     const DWORD exStil = element.typ() == Typ::Textfeld ? WS_EX_CLIENTEDGE : 0;
