@@ -20,6 +20,7 @@
 //   kante NAME                    whether the frame's right edge shows whole on the screen
 //   textlage NAME                 the rows of the closed list's box above and below its text, read from the screen
 //   pfeil NAME                    whether the closed list's drop-down button shows its arrow on the screen
+//   sichtbar NAME                 whether the control shows anything darker than half grey (its text) on the screen
 //   ansagen                       the name changes the program announced since the last "ansagen" or the start:
 //                                 their number, then each control with its name as MSAA gives it
 
@@ -172,6 +173,7 @@ private:
     void kante(const std::string& name);
     void textlage(const std::string& name);
     void pfeil(const std::string& name);
+    void sichtbar(const std::string& name);
     void ansagen();
     void antworte();
     bool schliesseMeldung();
@@ -266,6 +268,8 @@ void Bediener::handle(const std::string& b, const std::vector<std::string>& w) {
         return textlage(wort(1));
     } else if (b == "pfeil") {
         return pfeil(wort(1));
+    } else if (b == "sichtbar") {
+        return sichtbar(wort(1));
     } else {
         scheitere("unknown command " + b);
     }
@@ -623,6 +627,16 @@ void Bediener::pfeil(const std::string& name) {
     const bool gezeichnet = liesBisGefunden(
         knopf, [](const std::vector<std::uint32_t>& pixel) { return std::any_of(pixel.begin(), pixel.end(), dunkel); });
     std::cout << name << ".Pfeil = " << (gezeichnet ? "gezeichnet" : "fehlt") << "\n";
+}
+
+// Whether a control shows its text on the screen, as the program last drew it: a frame drawn over what it holds
+// hides it.
+void Bediener::sichtbar(const std::string& name) {
+    RECT r;
+    GetWindowRect(steuerelement(name), &r);
+    const bool gezeichnet = liesBisGefunden(
+        r, [](const std::vector<std::uint32_t>& pixel) { return std::any_of(pixel.begin(), pixel.end(), dunkel); });
+    std::cout << name << ".Sichtbar = " << (gezeichnet ? "ja" : "nein") << "\n";
 }
 
 // After an action: every message box it brought printed and closed; the end once the program has ended.

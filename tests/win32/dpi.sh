@@ -33,7 +33,7 @@ for dpi in 96 144 192; do
   setze_dpi "$dpi"
   starte_orva "$orva"
   printf '%s\n' 'paste "12,5"' 'click Command1' 'show Label7' 'groesse' 'kante Frame1' 'pfeil Combo1' \
-    'textlage Combo1' |
+    'textlage Combo1' 'sichtbar OptDruck' 'sichtbar Label9' 'sichtbar Label7' 'sichtbar Label8' |
     cat "$arbeit/orte" - | timeout "$(rest)" wine "$bediener" >"$arbeit/$dpi" || {
     echo "at $dpi dpi:"
     cat "$arbeit/$dpi"
@@ -47,6 +47,10 @@ for dpi in 96 144 192; do
   echo "$dpi dpi: client area $breite x $hoehe, $(grep Label7 "$arbeit/$dpi"), $ausgabe/orva_win32_$dpi.png"
   # The category frame's edge beside the label of the given unit, which reaches into the frame by a fraction of a pixel.
   grep -x 'Frame1.Kante = ganz' "$arbeit/$dpi" || { echo "at $dpi dpi: $(grep Kante "$arbeit/$dpi")"; fehler=1; }
+  # What the frames hold shows on the screen: the category buttons, the credit, the result and the explanation.
+  for name in OptDruck Label9 Label7 Label8; do
+    grep -x "$name.Sichtbar = ja" "$arbeit/$dpi" || { echo "at $dpi dpi $name shows nothing on the screen"; fehler=1; }
+  done
   # The given unit's list as the program drew it, filled at the start: its drop-down button with its arrow.
   grep -x 'Combo1.Pfeil = gezeichnet' "$arbeit/$dpi" || { echo "at $dpi dpi: $(grep Pfeil "$arbeit/$dpi")"; fehler=1; }
   # The given unit's list shows its text in the middle of its box: as many rows above it as below, give or take a
