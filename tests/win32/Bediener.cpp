@@ -20,6 +20,7 @@
 //   kante NAME                    whether the frame's right edge shows whole on the screen
 //   textlage NAME                 the rows of the closed list's box above and below its text, read from the screen
 //   pfeil NAME                    whether the closed list's drop-down button shows its arrow on the screen
+//   kinder                        the window's children in their z-order, which screen readers walk, by name
 //   sichtbar NAME                 whether the control shows anything darker than half grey (its text) on the screen
 //   ansagen                       the name changes the program announced since the last "ansagen" or the start:
 //                                 their number, then each control with its name as MSAA gives it
@@ -174,6 +175,7 @@ private:
     void textlage(const std::string& name);
     void pfeil(const std::string& name);
     void sichtbar(const std::string& name);
+    void kinder();
     void ansagen();
     void antworte();
     bool schliesseMeldung();
@@ -268,6 +270,8 @@ void Bediener::handle(const std::string& b, const std::vector<std::string>& w) {
         return textlage(wort(1));
     } else if (b == "pfeil") {
         return pfeil(wort(1));
+    } else if (b == "kinder") {
+        return kinder();
     } else if (b == "sichtbar") {
         return sichtbar(wort(1));
     } else {
@@ -627,6 +631,13 @@ void Bediener::pfeil(const std::string& name) {
     const bool gezeichnet = liesBisGefunden(
         knopf, [](const std::vector<std::uint32_t>& pixel) { return std::any_of(pixel.begin(), pixel.end(), dunkel); });
     std::cout << name << ".Pfeil = " << (gezeichnet ? "gezeichnet" : "fehlt") << "\n";
+}
+
+void Bediener::kinder() {
+    std::string folge;
+    for (HWND kind = GetWindow(fenster_, GW_CHILD); kind; kind = GetWindow(kind, GW_HWNDNEXT))
+        folge += (folge.empty() ? "" : ", ") + nameVon(kind);
+    std::cout << "kinder = " << folge << '\n';
 }
 
 // Whether a control shows its text on the screen, as the program last drew it: a frame drawn over what it holds

@@ -137,4 +137,13 @@ msgbox "Update unter https://orva.invalid/" "feedback an orva@users.invalid"
 end
 ENDE
 wie_erwartet tastatur "the keyboard alone went through every control as expected"
+
+# The order a screen reader walks the window's children in, their z-order, is the driver's reading order: each frame
+# just before what it holds.
+{
+  printf 'show order\n' | timeout "$(rest)" wine "$skript" | sed -n 's/^order = /kinder = /p'
+  printf '%s\n' 'msgbox "Update unter https://orva.invalid/" "feedback an orva@users.invalid"' end
+} >"$arbeit/folge.erwartet"
+printf '%s\n' kinder "click Command5" >"$arbeit/folge.orva"
+wie_erwartet folge "a screen reader meets the children in the driver's reading order"
 exit "$fehler"
