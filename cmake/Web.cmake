@@ -58,6 +58,13 @@ function(orva_web_test)
     ENVIRONMENT "${arg_ENVIRONMENT}" ${arg_PROPERTIES})
 endfunction()
 
+# emcmake names emscripten's own toolchain file on the command line, over the preset's, and an emulator that node 20
+# refuses.
+if(CMAKE_CROSSCOMPILING_EMULATOR MATCHES "--experimental-wasm-threads")
+  message(FATAL_ERROR "The web build is configured with cmake --preset web (or --toolchain cmake/emscripten.cmake), "
+    "not through emcmake, whose emulator (${CMAKE_CROSSCOMPILING_EMULATOR}) node 20 refuses")
+endif()
+
 set(flaggen "${CMAKE_CXX_FLAGS} | ${CMAKE_EXE_LINKER_FLAGS} | ${CMAKE_BUILD_TYPE}")
 if(NOT ORVA_WEB_AUSNAHMEN STREQUAL flaggen)
   set(probe ${CMAKE_BINARY_DIR}/CMakeFiles/ausnahmeprobe.cpp)
