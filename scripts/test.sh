@@ -86,7 +86,8 @@ phase "sanitizer build" baue build-asan -DORVA_SANITIZE=ON "${einheit[@]}"
 phase "sanitizer tests" pruefe build-asan -j "$jobs" -LE 'stile|bildschirmleser'
 
 # The logic, the window model, orva-script and their tests built with emscripten and run under node, with the Linux
-# expectations. Both cores build it: the phases beside the screen readers and the Windows tests keep them busy already.
+# expectations: a phase of its own (about 50 s on two cores), as the work beside the screen readers and beside the
+# Windows tests keeps both cores busy already.
 phase "web build and tests" ./scripts/web.sh test
 
 # zugleich FRONT BESIDE LOG...: the function FRONT in the foreground and the function BESIDE beside it at the lowest
