@@ -7,8 +7,10 @@
 #   ./scripts/deps.sh bau     and what building it needs (the run command)
 #   ./scripts/deps.sh windows what cross-building the Windows program and its installer and testing them under
 #                             Wine need (scripts/windows.sh)
+#   ./scripts/deps.sh web     what building the logic, the window model and orva-script with emscripten and
+#                             running their tests under node need (scripts/web.sh)
 #   ./scripts/deps.sh test    and what the tests, the package check, the fuzzers and the benchmarks need
-#                             (the test command, the Windows build included); the same without an argument
+#                             (the test command, the Windows and web builds included); the same without an argument
 set -euo pipefail
 
 lauf=(qt6-qpa-plugins libqt6widgets6 libqt6printsupport6 libcups2 qt6-translations-l10n fonts-liberation2
@@ -25,13 +27,16 @@ test=(
 )
 windows=(cmake ninja-build googletest python3 g++-mingw-w64-x86-64-posix mingw-w64-tools wine wine64 wixl msitools
   xvfb xauth x11-utils)
+# emscripten runs its tools under node and finds acorn through NODE_PATH (scripts/web.sh).
+web=(cmake ninja-build googletest emscripten nodejs node-acorn)
 
 case "${1:-test}" in
   lauf) pakete=("${lauf[@]}") ;;
   bau) pakete=("${lauf[@]}" "${bau[@]}") ;;
   windows) pakete=("${windows[@]}") ;;
-  test) pakete=("${lauf[@]}" "${bau[@]}" "${test[@]}" "${windows[@]}") ;;
-  *) echo "usage: $0 [lauf|bau|windows|test]" >&2; exit 2 ;;
+  web) pakete=("${web[@]}") ;;
+  test) pakete=("${lauf[@]}" "${bau[@]}" "${test[@]}" "${windows[@]}" "${web[@]}") ;;
+  *) echo "usage: $0 [lauf|bau|windows|web|test]" >&2; exit 2 ;;
 esac
 
 fehlend=()

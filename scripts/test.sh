@@ -3,9 +3,9 @@
 # SPDX-License-Identifier: MIT
 # Installs what is missing, builds, and runs every test: once with warnings as errors, then clang-tidy, once
 # more under AddressSanitizer and UndefinedBehaviorSanitizer (the Qt program, its tests and the print path
-# included); clang-tidy and the Windows cross build beside the screen-reader tests; the Windows tests under Wine with
-# the release package's build and checks and a short run of the fuzzers beside them. At its end it prints how long
-# each phase took.
+# included); the web build with its tests under node; clang-tidy and the Windows cross build beside the screen-reader
+# tests; the Windows tests under Wine with the release package's build and checks and a short run of the fuzzers beside
+# them. At its end it prints how long each phase took.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -84,6 +84,11 @@ phase "plain tests (styles)" pruefe build -j "$jobs" -L stile
 
 phase "sanitizer build" baue build-asan -DORVA_SANITIZE=ON "${einheit[@]}"
 phase "sanitizer tests" pruefe build-asan -j "$jobs" -LE 'stile|bildschirmleser'
+
+# The logic, the window model, orva-script and their tests built with emscripten and run under node, with the Linux
+# expectations: a phase of its own (about 50 s on two cores), as the work beside the screen readers and beside the
+# Windows tests keeps both cores busy already.
+phase "web build and tests" ./scripts/web.sh test
 
 # zugleich FRONT BESIDE LOG...: the function FRONT in the foreground and the function BESIDE beside it at the lowest
 # priority, so that BESIDE takes only the time FRONT leaves; the LOGs that BESIDE writes are shown once both are done.

@@ -16,6 +16,7 @@
 #include <cstdlib>
 #include <deque>
 #include <exception>
+#include <limits>
 #include <map>
 #include <memory>
 #include <ostream>
@@ -107,7 +108,17 @@ private:
         ::testing::Test::RecordProperty(name, wert);
     }
 
-    int zahl(int von, int bis) { return std::uniform_int_distribution<int>(von, bis)(zufall_); }
+    // A number from von to bis, drawn from the engine's own output: the C++ libraries' uniform_int_distribution
+    // differ, and a seed is to walk the same steps in every build.
+    int zahl(int von, int bis) {
+        const auto breite = static_cast<std::uint64_t>(bis - von) + 1;
+        constexpr std::uint64_t Groesste = std::numeric_limits<std::uint64_t>::max();
+        // Each number owns as many of the engine's values below this bound.
+        const std::uint64_t grenze = Groesste - Groesste % breite;
+        std::uint64_t wurf = zufall_();
+        while (wurf >= grenze) wurf = zufall_();
+        return von + static_cast<int>(wurf % breite);
+    }
     bool chance(int promille) { return zahl(0, 999) < promille; }
 
     void sitzung(long schritte) {
@@ -354,14 +365,13 @@ private:
         const int art = zahl(0, 3);
         std::string text;
         text.reserve(groesse + 4);
-        std::uniform_int_distribution<std::uint32_t> beliebig(0, 0x10FFFF), ziffer('0', '9');
         while (text.size() < std::min<std::size_t>(groesse, 1 << 20)) {
             if (art == 0)
-                text += static_cast<char>(ziffer(zufall_));
+                text += static_cast<char>(zahl('0', '9'));
             else if (art == 1)
                 text += "MDCLXVI"[zahl(0, 6)];
             else if (art == 2)
-                text += AlsUtf8(beliebig(zufall_));
+                text += AlsUtf8(static_cast<std::uint32_t>(zahl(0, 0x10FFFF)));
             else
                 text += static_cast<char>(zahl(0, 255));
         }

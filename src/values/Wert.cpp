@@ -6,8 +6,10 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <type_traits>
 
 #include "values/Fehler.h"
+#include "values/Punktform.h"
 
 namespace orva {
 
@@ -51,9 +53,12 @@ Wert operator/(const Wert& a, const Wert& b) {
 std::string WertBeschreibung(const Wert& wert) {
     char puffer[64];
     auto zahl = [&](auto x) {
-        auto [ende, fehler] = std::to_chars(puffer, puffer + sizeof puffer, x);
-        (void)fehler;
-        return std::string(puffer, ende);
+        std::to_chars_result geschrieben;
+        if constexpr (std::is_floating_point_v<decltype(x)>)
+            geschrieben = punktform::Kuerzest(puffer, puffer + sizeof puffer, x);
+        else
+            geschrieben = std::to_chars(puffer, puffer + sizeof puffer, x);
+        return std::string(puffer, geschrieben.ptr);
     };
     switch (wert.art()) {
         case Art::Empty: return "Empty";

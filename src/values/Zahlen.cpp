@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "values/Fehler.h"
+#include "values/Punktform.h"
 #include "values/Wert.h"
 
 namespace orva {
@@ -45,7 +46,7 @@ public:
     bool nullwert() const { return anzahl_ == 0; }
     std::int64_t groessenordnung() const { return groessenordnung_; }
 
-    // "0.ddd...e<n>" with the point as std::from_chars reads it.
+    // "0.ddd...e<n>" with the point, as punktform::Lies reads it.
     std::to_chars_result schreibe(char* anfang, char* ende, int exponent) {
         char* p = anfang;
         *p++ = '0';
@@ -129,9 +130,9 @@ double AlsDouble(Ziffernsammler& sammler, std::int64_t groesse) {
     char puffer[BehalteneZiffern + 32];
     auto geschrieben = sammler.schreibe(puffer, puffer + sizeof puffer, static_cast<int>(groesse));
     double zahl = 0;
-    auto [rest, fehler] = std::from_chars(puffer, geschrieben.ptr, zahl);
+    auto [rest, fehler] = punktform::Lies(puffer, geschrieben.ptr, zahl);
     (void)rest;
-    // libstdc++ reports both ends of the range alike and leaves the value alone; a number
+    // Lies reports both ends of the range alike and leaves the value alone, as std::from_chars does; a number
     // too small for a double becomes zero, as subnormal results already come back as values.
     if (fehler == std::errc::result_out_of_range) {
         if (groesse > 0) throw Fehler(Ueberlauf);
@@ -197,16 +198,15 @@ bool GenauDarstellbar(std::string_view ziffern, int exponent) {
 // Whether the decimal number written in `text` ("d.ddd5e+XX", its digits ending in 5) is exactly zahl.
 bool IstGenau(double zahl, const char* text, const char* ende, const Dezimalform& form) {
     double zurueck = 0;
-    std::from_chars(text, ende, zurueck);
+    punktform::Lies(text, ende, zurueck);
     return zurueck == zahl && GenauDarstellbar(std::string_view(form.ziffern, static_cast<std::size_t>(form.anzahl)),
                                                form.exponent - (form.anzahl - 1));
 }
 
-// "-d.ddde+XX" of the number rounded to `stellen` significant digits by to_chars.
+// "-d.ddde+XX" of the number rounded to `stellen` significant digits by Wissenschaftlich.
 Dezimalform Gerundet(double zahl, int stellen) {
     char puffer[48];
-    const auto [ende, fehler] =
-        std::to_chars(puffer, puffer + sizeof puffer, zahl, std::chars_format::scientific, stellen - 1);
+    const auto [ende, fehler] = punktform::Wissenschaftlich(puffer, puffer + sizeof puffer, zahl, stellen - 1);
     (void)fehler;
     return Zerlege(puffer, ende);
 }
@@ -219,12 +219,11 @@ Dezimalform DezimalformVon(double zahl, int stellen) {
         form.ziffern[0] = '0';
         form.anzahl = 1;
     } else {
-        // One digit more than shown, rounded from the exact binary value by to_chars. Below 5 or above it, that
-        // digit decides the rounding alone. A 5 is an exact half, which goes away from zero, or a rounded one,
-        // for which to_chars rounds to the digits shown.
+        // One digit more than shown, rounded from the exact binary value by Wissenschaftlich. Below 5 or above it,
+        // that digit decides the rounding alone. A 5 is an exact half, which goes away from zero, or a rounded one,
+        // for which Wissenschaftlich rounds to the digits shown.
         char puffer[48];
-        const auto [ende, fehler] =
-            std::to_chars(puffer, puffer + sizeof puffer, zahl, std::chars_format::scientific, stellen);
+        const auto [ende, fehler] = punktform::Wissenschaftlich(puffer, puffer + sizeof puffer, zahl, stellen);
         (void)fehler;
         form = Zerlege(puffer, ende);
         const char naechste = form.ziffern[stellen];

@@ -14,6 +14,7 @@
 #include "Aufzeichnung.h"
 #include "print/Druckschritte.h"
 #include "values/Fehler.h"
+#include "values/Punktform.h"
 #include "values/Utf8.h"
 #include "window/Benennung.h"
 #include "window/Form1.h"
@@ -87,7 +88,7 @@ std::string wahr(bool b) { return b ? "True" : "False"; }
 // The shortest text that reads back to the same double.
 Anzeige zahl(double x) {
     char puffer[32];
-    auto [ende, fehler] = std::to_chars(std::begin(puffer), std::end(puffer), x);
+    auto [ende, fehler] = punktform::Kuerzest(std::begin(puffer), std::end(puffer), x);
     if (fehler != std::errc()) return std::nullopt;
     return std::string(std::begin(puffer), ende);
 }
