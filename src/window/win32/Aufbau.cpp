@@ -189,8 +189,7 @@ void platziereElement(Bindung& bindung, const Steuerelement& element, bool beweg
 
 void platziereFenster(Bindung& bindung) {
     HWND fenster = bindung.fenster();
-    const SIZE groesse = fenstergroesse(bindung.form(), static_cast<DWORD>(GetWindowLongPtrW(fenster, GWL_STYLE)),
-                                        static_cast<DWORD>(GetWindowLongPtrW(fenster, GWL_EXSTYLE)), bindung.dpi());
+    const SIZE groesse = fenstergroesse(bindung, bindung.dpi());
     // A window made at its size is not sized again.
     RECT jetzt{};
     GetWindowRect(fenster, &jetzt);
@@ -212,6 +211,12 @@ SIZE fenstergroesse(const Form1& form, DWORD stil, DWORD exStil, int dpi) {
     RECT r{0, 0, zuPixeln(g.width, dpi), zuPixeln(g.height, dpi)};
     AdjustWindowRectExForDpi(&r, stil, FALSE, exStil, static_cast<UINT>(dpi));
     return {r.right - r.left, r.bottom - r.top};
+}
+
+SIZE fenstergroesse(const Bindung& bindung, int dpi) {
+    HWND fenster = bindung.fenster();
+    return fenstergroesse(bindung.form(), static_cast<DWORD>(GetWindowLongPtrW(fenster, GWL_STYLE)),
+                          static_cast<DWORD>(GetWindowLongPtrW(fenster, GWL_EXSTYLE)), dpi);
 }
 
 void baue(Bindung& bindung) {

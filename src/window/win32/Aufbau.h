@@ -21,6 +21,8 @@ void platziere(Bindung& bindung);
 // The window's outer size at a number of dots per inch: its client area as the layout gives it, with its frame and
 // caption for its styles.
 SIZE fenstergroesse(const Form1& form, DWORD stil, DWORD exStil, int dpi);
+// The same for the binding's window with the styles it has: the size it takes at a number of dots per inch.
+SIZE fenstergroesse(const Bindung& bindung, int dpi);
 
 // Gives a control the largest of its layout's font sizes down to Mindestgroesse at which its texts fit.
 void passeEin(Bindung& bindung, const Steuerelement& element);

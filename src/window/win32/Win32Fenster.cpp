@@ -147,6 +147,12 @@ LRESULT Win32Fenster::behandle(UINT nachricht, WPARAM wParam, LPARAM lParam) {
         case WM_CTLCOLORSTATIC:
         case WM_CTLCOLORLISTBOX: return farbe(reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam), nachricht);
         case WM_DRAWITEM: zeichneBeschriftung(bindung_, *reinterpret_cast<const DRAWITEMSTRUCT*>(lParam)); return TRUE;
+        // Asked before a move to a monitor of other dots per inch: the window's size there is the layout's client area
+        // with the frame and caption of that dpi, which the linear scaling of its size here misses by a few pixels;
+        // so it is sized once, to it, and not again when it lays itself out.
+        case WM_GETDPISCALEDSIZE:
+            *reinterpret_cast<SIZE*>(lParam) = fenstergroesse(bindung_, static_cast<int>(wParam));
+            return TRUE;
         case WM_DPICHANGED: neueDpi(HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam)); return 0;
         case WM_SYSCOLORCHANGE:
         case WM_SETTINGCHANGE: pruefeKontrast(); break;
