@@ -271,7 +271,14 @@ void richteTipsEin(Bindung& bindung) {
     for (Steuerelement* element : bindung.form().Steuerelemente()) zeigeTip(bindung, *element);
 }
 
-void platziere(Bindung& bindung) { platziereAlle(bindung, true); }
+void platziere(Bindung& bindung) {
+    platziereAlle(bindung, true);
+    // The fonts of the dots per inch the window had before are gone once no control holds them.
+    std::vector<HFONT> gehalten;
+    for (Steuerelement* element : bindung.form().Steuerelemente())
+        gehalten.push_back(reinterpret_cast<HFONT>(SendMessageW(bindung.hwnd(*element), WM_GETFONT, 0, 0)));
+    bindung.schriften().gibFrei(bindung.dpi(), gehalten);
+}
 
 void passeEin(Bindung& bindung, const Steuerelement& element) {
     if (element.typ() == Typ::Beschriftung) {
