@@ -667,8 +667,12 @@ std::string Bediener::blick(int dpi) {
     if (!text) scheitere("no shared memory for the look inside the program");
     HHOOK h = SetWindowsHookExW(WH_CALLWNDPROC, haken, modul, threadId_);
     if (!h) scheitere("the look cannot be hooked into the program's thread");
-    frage(fenster_, RegisterWindowMessageW(L"orva_blick"), GetCurrentProcessId(), MAKELPARAM(dpi, dpi_));
+    // A move lays the whole window out anew: it has the time the program has to take input.
+    DWORD_PTR ergebnis = 0;
+    const bool beantwortet = SendMessageTimeoutW(fenster_, RegisterWindowMessageW(L"orva_blick"), GetCurrentProcessId(),
+                                                 MAKELPARAM(dpi, dpi_), SMTO_ABORTIFHUNG, eingabeZeit, &ergebnis) != 0;
     UnhookWindowsHookEx(h);
+    if (!beantwortet) scheitere("the window gave no answer to the look inside it within 20 s");
     std::string antwort(text);
     UnmapViewOfFile(text);
     CloseHandle(speicher);
