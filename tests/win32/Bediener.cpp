@@ -24,6 +24,13 @@
 //   sichtbar NAME                 whether the control shows anything darker than half grey (its text) on the screen
 //   ansagen                       the name changes the program announced since the last "ansagen" or the start:
 //                                 their number, then each control with its name as MSAA gives it
+//   lage                          the window's outer and client size and its small icon's, and each control's
+//                                 rectangle in the client area and its font's height, in pixels, as read inside the
+//                                 program (orva_blick.dll)
+//   dpi N                         tells the window it moved to a monitor of N dpi, as Windows tells it: the size the
+//                                 window asks for there (WM_GETDPISCALEDSIZE), then WM_DPICHANGED with a rectangle
+//                                 of that size at its place
+//   gdi                           the program's GDI objects
 
 #include <windows.h>
 // The Windows headers first.
@@ -41,6 +48,7 @@
 #include <iostream>
 #include <map>
 #include <random>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <utility>
@@ -177,6 +185,12 @@ private:
     void sichtbar(const std::string& name);
     void kinder();
     void ansagen();
+    void blickbefehl(const std::string& b, const std::vector<std::string>& w);
+    std::string blick(int dpi);
+    const std::map<std::string, HWND>& fenster();
+    void lage();
+    void neueDpi(int dpi);
+    void gdi();
     void antworte();
     bool schliesseMeldung();
     bool warteVerarbeitet();
@@ -184,6 +198,8 @@ private:
     bool antwortet(UINT ms);
 
     std::map<std::string, Ort> orte_;
+    std::map<std::string, HWND> fenster_je_name_;
+    int dpi_ = 0;  // the window's dpi: as it started, then as the client told it
     int formBreite_ = 0, formHoehe_ = 0;
     HWND fenster_ = nullptr;
     DWORD prozessId_ = 0, threadId_ = 0;
@@ -275,9 +291,17 @@ void Bediener::handle(const std::string& b, const std::vector<std::string>& w) {
     } else if (b == "sichtbar") {
         return sichtbar(wort(1));
     } else {
-        scheitere("unknown command " + b);
+        return blickbefehl(b, w);
     }
     antworte();
+}
+
+// The commands that look inside the program; any other is unknown. None acts as a user does: no message box follows.
+void Bediener::blickbefehl(const std::string& b, const std::vector<std::string>& w) {
+    if (b == "lage") return lage();
+    if (b == "dpi" && w.size() == 2) return neueDpi(std::stoi(w[1]));
+    if (b == "gdi") return gdi();
+    scheitere("unknown command " + b);
 }
 
 // The top-level windows of the program's class, each with its title, whether it is shown and its process: what a
@@ -306,6 +330,7 @@ void Bediener::warteAufFenster(const std::string& titel) {
         fenster_ = FindWindowW(L"ORVA", reinterpret_cast<LPCWSTR>(gesucht.c_str()));
     }
     threadId_ = GetWindowThreadProcessId(fenster_, &prozessId_);
+    dpi_ = static_cast<int>(GetDpiForWindow(fenster_));
     prozess_ = OpenProcess(SYNCHRONIZE | PROCESS_QUERY_INFORMATION | PROCESS_VM_READ, FALSE, prozessId_);
     if (!prozess_) scheitere("the program's process cannot be opened");
     if (!SetWinEventHook(EVENT_OBJECT_NAMECHANGE, EVENT_OBJECT_NAMECHANGE, nullptr, hoere, prozessId_, 0,
@@ -648,6 +673,113 @@ void Bediener::sichtbar(const std::string& name) {
     const bool gezeichnet = liesBisGefunden(
         r, [](const std::vector<std::uint32_t>& pixel) { return std::any_of(pixel.begin(), pixel.end(), dunkel); });
     std::cout << name << ".Sichtbar = " << (gezeichnet ? "ja" : "nein") << "\n";
+}
+
+// What orva_blick.dll (beside the client) answers inside the program's thread, after moving the window to `dpi`
+// where that is not 0.
+std::string Bediener::blick(int dpi) {
+    std::wstring pfad(MAX_PATH, L'\0');
+    pfad.resize(GetModuleFileNameW(nullptr, pfad.data(), MAX_PATH));
+    pfad = pfad.substr(0, pfad.find_last_of(L"\\/") + 1) + L"orva_blick.dll";
+    HMODULE modul = LoadLibraryW(pfad.c_str());
+    const auto haken =
+        modul ? reinterpret_cast<HOOKPROC>(reinterpret_cast<void*>(GetProcAddress(modul, "blickHaken"))) : nullptr;
+    if (!haken) scheitere("orva_blick.dll cannot be loaded beside the client");
+    const std::wstring name = L"Local\\orva_blick_" + std::to_wstring(GetCurrentProcessId());
+    constexpr DWORD groesse = 1 << 16;
+    HANDLE speicher = CreateFileMappingW(INVALID_HANDLE_VALUE, nullptr, PAGE_READWRITE, 0, groesse, name.c_str());
+    auto* text = speicher ? static_cast<char*>(MapViewOfFile(speicher, FILE_MAP_READ, 0, 0, groesse)) : nullptr;
+    if (!text) scheitere("no shared memory for the look inside the program");
+    HHOOK h = SetWindowsHookExW(WH_CALLWNDPROC, haken, modul, threadId_);
+    if (!h) scheitere("the look cannot be hooked into the program's thread");
+    // A move lays the whole window out anew: it has the time the program has to take input.
+    DWORD_PTR ergebnis = 0;
+    const bool beantwortet = SendMessageTimeoutW(fenster_, RegisterWindowMessageW(L"orva_blick"), GetCurrentProcessId(),
+                                                 MAKELPARAM(dpi, dpi_), SMTO_ABORTIFHUNG, eingabeZeit, &ergebnis) != 0;
+    UnhookWindowsHookEx(h);
+    if (!beantwortet) scheitere("the window gave no answer to the look inside it within 20 s");
+    std::string antwort(text);
+    UnmapViewOfFile(text);
+    CloseHandle(speicher);
+    if (antwort.empty()) scheitere("the look inside the program gave no answer");
+    return antwort;
+}
+
+// Each control's window, found by its place once, before the window changes its size.
+const std::map<std::string, HWND>& Bediener::fenster() {
+    if (fenster_je_name_.empty())
+        for (const auto& [name, ort] : orte_) fenster_je_name_[name] = steuerelement(name);
+    return fenster_je_name_;
+}
+
+void Bediener::lage() {
+    const std::map<std::string, HWND>& namen = fenster();
+    std::istringstream antwort(blick(0));
+    std::map<std::uint64_t, std::string> kinder, listen;
+    std::string art, zeile;
+    while (std::getline(antwort, zeile)) {
+        std::istringstream w(zeile);
+        w >> art;
+        std::string rest;
+        std::getline(w, rest);
+        if (art == "fenster") {
+            std::istringstream g(rest);
+            int b = 0, h = 0, ib = 0, ih = 0;
+            g >> b >> h >> ib >> ih;
+            std::cout << "Form1.Aussen = " << b << ' ' << h << "\nForm1.Innen = " << ib << ' ' << ih << '\n';
+        } else if (art == "symbol") {
+            std::cout << "Form1.Symbol =" << rest << '\n';
+        } else if (art == "kind") {
+            std::istringstream k(rest);
+            std::uint64_t hwnd = 0;
+            k >> hwnd;
+            std::getline(k, kinder[hwnd]);
+        } else if (art == "liste") {
+            std::istringstream k(rest);
+            std::uint64_t hwnd = 0;
+            k >> hwnd;
+            std::getline(k, listen[hwnd]);
+        }
+    }
+    for (const auto& [name, hwnd] : namen) {
+        const auto kind = kinder.find(reinterpret_cast<std::uintptr_t>(hwnd));
+        if (kind == kinder.end()) scheitere("the look inside the program did not see " + name);
+        std::istringstream k(kind->second);
+        int l = 0, o = 0, r = 0, u = 0, schrift = 0;
+        k >> l >> o >> r >> u >> schrift;
+        std::cout << name << ".Lage = " << l << ' ' << o << ' ' << r << ' ' << u << '\n';
+        std::cout << name << ".Schrift = " << schrift << '\n';
+        const auto liste = listen.find(reinterpret_cast<std::uintptr_t>(hwnd));
+        if (liste == listen.end()) continue;
+        std::istringstream t(liste->second);
+        int f[8] = {};
+        for (int& wert : f) t >> wert;
+        std::cout << name << ".Feld = " << f[0] << ' ' << f[1] << ' ' << f[2] << ' ' << f[3] << '\n';
+        std::cout << name << ".Knopf = " << f[4] << ' ' << f[5] << ' ' << f[6] << ' ' << f[7] << '\n';
+    }
+}
+
+void Bediener::neueDpi(int dpi) {
+    fenster();
+    std::istringstream antwort(blick(dpi));
+    std::string art;
+    int n = 0, b = 0, h = 0, geantwortet = 0;
+    antwort >> art >> n >> b >> h >> geantwortet;
+    if (art != "dpi" || n != dpi) scheitere("the window was not moved to " + std::to_string(dpi) + " dpi");
+    std::cout << "dpi " << dpi << " = " << b << ' ' << h << ' ' << (geantwortet ? "erfragt" : "linear") << '\n';
+    dpi_ = dpi;
+}
+
+void Bediener::gdi() {
+    std::istringstream antwort(blick(0));
+    std::string zeile;
+    while (std::getline(antwort, zeile))
+        if (zeile.starts_with("gdi ")) {
+            if (zeile == "gdi -1") scheitere("the program's GDI objects cannot be counted");
+            std::cout << "gdi = " << zeile.substr(4) << '\n';
+            return;
+        }
+    scheitere("the look inside the program counted no GDI objects");
 }
 
 // After an action: every message box it brought printed and closed; the end once the program has ended.

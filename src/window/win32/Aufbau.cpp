@@ -132,18 +132,41 @@ std::vector<std::u16string> texteVon(const Steuerelement& element) {
     return texte;
 }
 
+int feldhoehe(HWND liste) {
+    return static_cast<int>(SendMessageW(liste, CB_GETITEMHEIGHT, static_cast<WPARAM>(-1), 0));
+}
+
+// What a closed list's field has beyond its font's line at the window's dots per inch, read once at each. A list's
+// field is as high as the system makes it for its font until its height is set, which happens only once this is
+// known: so the first is read from the list being placed, where it shows the layout's font. Any later one (the
+// window has moved to a monitor of other dots per inch, and its lists' heights are set) comes from a list made in
+// the layout's font for it alone and destroyed at once. -1 where that list cannot be made.
+int listenpolster(Bindung& bindung, const Steuerelement& element, HWND liste, HFONT font, int zeile,
+                  bool layoutschrift) {
+    auto& polster = bindung.listenpolster;
+    if (const auto bekannt = polster.find(bindung.dpi()); bekannt != polster.end()) return bekannt->second;
+    if (polster.empty() && layoutschrift) return polster[bindung.dpi()] = feldhoehe(liste) - zeile;
+    const RECT r = rechteck(bindung, element);
+    HWND probe =
+        CreateWindowExW(0, L"COMBOBOX", nullptr, WS_CHILD | klasseVon(element).stil, r.left, r.top, r.right - r.left,
+                        r.bottom - r.top, bindung.fenster(), nullptr, bindung.instanz(), nullptr);
+    if (!probe) return -1;
+    SendMessageW(probe, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+    const int feld = feldhoehe(probe);
+    DestroyWindow(probe);
+    return polster[bindung.dpi()] = feld - zeile;
+}
+
 // A closed list is as high as the system makes it for the layout's font (also where long entries made its font
 // smaller) and stands in the middle of the height the layout gives it: a field made higher than the system makes it
 // shows its text at its top, not in its middle.
 void setzeListenlage(Bindung& bindung, const Steuerelement& element, HWND hwnd, bool layoutschrift) {
     const Gestalt& g = element.gestalt();
-    const int zeile =
-        bindung.schriften().metrik(bindung.schriften().schrift(g.schrift, g.schrift.groesse, bindung.dpi())).tmHeight;
-    const auto feld = static_cast<int>(SendMessageW(hwnd, CB_GETITEMHEIGHT, static_cast<WPARAM>(-1), 0));
-    // Read from the first list that shows the layout's font, before any field's height is set.
-    if (bindung.listenpolster < 0 && layoutschrift) bindung.listenpolster = feld - zeile;
-    if (bindung.listenpolster >= 0 && feld != zeile + bindung.listenpolster)
-        SendMessageW(hwnd, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), zeile + bindung.listenpolster);
+    HFONT font = bindung.schriften().schrift(g.schrift, g.schrift.groesse, bindung.dpi());
+    const int zeile = bindung.schriften().metrik(font).tmHeight;
+    const int polster = listenpolster(bindung, element, hwnd, font, zeile, layoutschrift);
+    if (polster >= 0 && feldhoehe(hwnd) != zeile + polster)
+        SendMessageW(hwnd, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), zeile + polster);
     const RECT platz = rechteck(bindung, element);
     RECT jetzt{};
     GetWindowRect(hwnd, &jetzt);
@@ -189,8 +212,7 @@ void platziereElement(Bindung& bindung, const Steuerelement& element, bool beweg
 
 void platziereFenster(Bindung& bindung) {
     HWND fenster = bindung.fenster();
-    const SIZE groesse = fenstergroesse(bindung.form(), static_cast<DWORD>(GetWindowLongPtrW(fenster, GWL_STYLE)),
-                                        static_cast<DWORD>(GetWindowLongPtrW(fenster, GWL_EXSTYLE)), bindung.dpi());
+    const SIZE groesse = fenstergroesse(bindung, bindung.dpi());
     // A window made at its size is not sized again.
     RECT jetzt{};
     GetWindowRect(fenster, &jetzt);
@@ -212,6 +234,12 @@ SIZE fenstergroesse(const Form1& form, DWORD stil, DWORD exStil, int dpi) {
     RECT r{0, 0, zuPixeln(g.width, dpi), zuPixeln(g.height, dpi)};
     AdjustWindowRectExForDpi(&r, stil, FALSE, exStil, static_cast<UINT>(dpi));
     return {r.right - r.left, r.bottom - r.top};
+}
+
+SIZE fenstergroesse(const Bindung& bindung, int dpi) {
+    HWND fenster = bindung.fenster();
+    return fenstergroesse(bindung.form(), static_cast<DWORD>(GetWindowLongPtrW(fenster, GWL_STYLE)),
+                          static_cast<DWORD>(GetWindowLongPtrW(fenster, GWL_EXSTYLE)), dpi);
 }
 
 void baue(Bindung& bindung) {
@@ -237,7 +265,14 @@ void richteTipsEin(Bindung& bindung) {
     for (Steuerelement* element : bindung.form().Steuerelemente()) zeigeTip(bindung, *element);
 }
 
-void platziere(Bindung& bindung) { platziereAlle(bindung, true); }
+void platziere(Bindung& bindung) {
+    platziereAlle(bindung, true);
+    // The fonts of the dots per inch the window had before are gone once no control holds them.
+    std::vector<HFONT> gehalten;
+    for (Steuerelement* element : bindung.form().Steuerelemente())
+        gehalten.push_back(reinterpret_cast<HFONT>(SendMessageW(bindung.hwnd(*element), WM_GETFONT, 0, 0)));
+    bindung.schriften().gibFrei(bindung.dpi(), gehalten);
+}
 
 void passeEin(Bindung& bindung, const Steuerelement& element) {
     if (element.typ() == Typ::Beschriftung) {

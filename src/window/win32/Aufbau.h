@@ -15,12 +15,15 @@ void baue(Bindung& bindung);
 // Makes the tool tips' window and gives every control its tip, once. Until then a tip asked for waits for it.
 void richteTipsEin(Bindung& bindung);
 
-// Places the window and every control at the window's dots per inch, each in its container, with its fitted font.
+// Places the window and every control at the window's dots per inch, each in its container, with its fitted font;
+// then frees the fonts of the dots per inch it had before.
 void platziere(Bindung& bindung);
 
 // The window's outer size at a number of dots per inch: its client area as the layout gives it, with its frame and
 // caption for its styles.
 SIZE fenstergroesse(const Form1& form, DWORD stil, DWORD exStil, int dpi);
+// The same for the binding's window with the styles it has: the size it takes at a number of dots per inch.
+SIZE fenstergroesse(const Bindung& bindung, int dpi);
 
 // Gives a control the largest of its layout's font sizes down to Mindestgroesse at which its texts fit.
 void passeEin(Bindung& bindung, const Steuerelement& element);

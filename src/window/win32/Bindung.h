@@ -100,8 +100,8 @@ public:
     // What each label shows, as last fitted.
     std::unordered_map<const Steuerelement*, Beschriftungsbild> bilder;
     // What a closed list's field has beyond the height of its font's line, as the system makes the field for the
-    // layout's font; -1 until the first list has its font.
-    int listenpolster = -1;
+    // layout's font, read once at each dots per inch the window has had.
+    std::unordered_map<int, int> listenpolster;
     // The tool tips' window.
     HWND tips = nullptr;
     // The control that last held the focus while the window was active.

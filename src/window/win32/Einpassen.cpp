@@ -3,6 +3,7 @@
 
 #include "window/win32/Einpassen.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -45,6 +46,16 @@ HFONT Schriften::schrift(const Schrift& s, double punkte, int dpi) {
                              FALSE, DEFAULT_CHARSET, OUT_TT_PRECIS, CLIP_DEFAULT_PRECIS, CLEARTYPE_QUALITY,
                              DEFAULT_PITCH | FF_SWISS, reinterpret_cast<const wchar_t*>(name.c_str()));
     return fonts_[schluessel] = font;
+}
+
+void Schriften::gibFrei(int dpi, const std::vector<HFONT>& gehalten) {
+    std::erase_if(fonts_, [dpi, &gehalten](const auto& eintrag) {
+        const auto& [schluessel, font] = eintrag;
+        if (std::get<3>(schluessel) == dpi || std::find(gehalten.begin(), gehalten.end(), font) != gehalten.end())
+            return false;
+        DeleteObject(font);
+        return true;
+    });
 }
 
 int Schriften::breite(HFONT font, std::u16string_view text) {

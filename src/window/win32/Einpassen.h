@@ -17,8 +17,8 @@
 namespace orva {
 namespace win32 {
 
-// The fonts of one window at every size and dots per inch asked for, kept for the window's life (a child window
-// keeps using the font it was given), and the measuring of texts in them.
+// The fonts of one window at every size asked for at the dots per inch it shows, kept while it shows them (a child
+// window keeps using the font it was given), and the measuring of texts in them.
 class Schriften {
 public:
     Schriften();
@@ -33,6 +33,8 @@ public:
     TEXTMETRICW metrik(HFONT font);
     // The measures Einpassung works with, for the layout's font at a size.
     Schriftmessung messung(const Schrift& s, int dpi);
+    // Deletes the fonts made for other dots per inch than `dpi`, except those a window still holds (`gehalten`).
+    void gibFrei(int dpi, const std::vector<HFONT>& gehalten);
 
 private:
     HDC dc_;

@@ -51,6 +51,20 @@ void registriereKlasse(HINSTANCE instanz, WNDPROC prozedur) {
     RegisterClassExW(&klasse);
 }
 
+// The caption's small icon at the window's dots per inch: the class's, loaded for the system's, where the window has
+// those; else one loaded at its size for the window's, in place of the one set before, which is freed.
+void zeigeKleinesSymbol(const Bindung& bindung) {
+    const int dpi = bindung.dpi();
+    HICON symbol = nullptr;
+    if (dpi != static_cast<int>(GetDpiForSystem()))
+        symbol = static_cast<HICON>(LoadImageW(bindung.instanz(), MAKEINTRESOURCEW(SymbolKennung), IMAGE_ICON,
+                                               GetSystemMetricsForDpi(SM_CXSMICON, static_cast<UINT>(dpi)),
+                                               GetSystemMetricsForDpi(SM_CYSMICON, static_cast<UINT>(dpi)), 0));
+    if (HICON vorher = reinterpret_cast<HICON>(
+            SendMessageW(bindung.fenster(), WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(symbol))))
+        DestroyIcon(vorher);
+}
+
 void zeigeWert(Bindung& bindung, const Steuerelement& option) {
     const Bindung::Zeigen zeigen(bindung);
     SendMessageW(bindung.hwnd(option), BM_SETCHECK, option.Value() ? BST_CHECKED : BST_UNCHECKED, 0);
@@ -147,6 +161,12 @@ LRESULT Win32Fenster::behandle(UINT nachricht, WPARAM wParam, LPARAM lParam) {
         case WM_CTLCOLORSTATIC:
         case WM_CTLCOLORLISTBOX: return farbe(reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam), nachricht);
         case WM_DRAWITEM: zeichneBeschriftung(bindung_, *reinterpret_cast<const DRAWITEMSTRUCT*>(lParam)); return TRUE;
+        // Asked before a move to a monitor of other dots per inch: the window's size there is the layout's client area
+        // with the frame and caption of that dpi, which the linear scaling of its size here misses by a few pixels;
+        // so it is sized once, to it, and not again when it lays itself out.
+        case WM_GETDPISCALEDSIZE:
+            *reinterpret_cast<SIZE*>(lParam) = fenstergroesse(bindung_, static_cast<int>(wParam));
+            return TRUE;
         case WM_DPICHANGED: neueDpi(HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam)); return 0;
         case WM_SYSCOLORCHANGE:
         case WM_SETTINGCHANGE: pruefeKontrast(); break;
@@ -238,10 +258,12 @@ void Win32Fenster::zeigeAenderung(Steuerelement& element, Eigenschaft eigenschaf
 }
 
 void Win32Fenster::neueDpi(int dpi, const RECT& vorschlag) {
+    // The new dpi first: every place, font and measure of the layout below is taken at it, as at a start there.
     bindung_.setzeDpi(dpi);
     SetWindowPos(bindung_.fenster(), nullptr, vorschlag.left, vorschlag.top, vorschlag.right - vorschlag.left,
                  vorschlag.bottom - vorschlag.top, SWP_NOZORDER | SWP_NOACTIVATE);
     platziere(bindung_);
+    zeigeKleinesSymbol(bindung_);
     InvalidateRect(bindung_.fenster(), nullptr, TRUE);
 }
 
