@@ -5,6 +5,8 @@
 
 #include <oleacc.h>
 
+#include <cwchar>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -24,6 +26,17 @@ constexpr GUID SchnittstelleAccPropServices{
 constexpr GUID EigenschaftName{0x608d3df8, 0x8128, 0x4aa7, {0xa4, 0x28, 0xf5, 0x5e, 0x49, 0x26, 0x72, 0x91}};
 constexpr GUID EigenschaftBeschreibung{0x4d48dfe4, 0xbd3f, 0x491f, {0xa6, 0x48, 0x49, 0x2d, 0x6f, 0x20, 0xc5, 0x88}};
 
+// A failed call whose failure the program can do nothing about: the window it concerns keeps what the system gives it
+// (its own name, no notification), which leaves it usable. It is not dropped unseen but told to a debugger
+// (OutputDebugStringW), as Windows' own libraries log such failures.
+void meldeFehlschlag(HRESULT ergebnis, const wchar_t* aufruf) {
+    if (SUCCEEDED(ergebnis)) return;
+    wchar_t zeile[160];
+    std::swprintf(zeile, std::size(zeile), L"ORVA: %ls failed, HRESULT 0x%08lX\n", aufruf,
+                  static_cast<unsigned long>(ergebnis));
+    OutputDebugStringW(zeile);
+}
+
 // UI Automation's notification, looked up at run time: systems before it still start.
 using HostProviderFromHwnd = HRESULT(WINAPI*)(HWND, IUnknown**);
 using RaiseNotificationEvent = HRESULT(WINAPI*)(IUnknown*, int, int, BSTR, BSTR);
@@ -38,14 +51,15 @@ void meldeUia(HWND hwnd, const std::u16string& text) {
     static const auto zeichenkette = systemfunktion<decltype(&SysAllocString)>(L"oleaut32.dll", "SysAllocString");
     static const auto gibFrei = systemfunktion<decltype(&SysFreeString)>(L"oleaut32.dll", "SysFreeString");
     if (!provider || !melde || !zeichenkette || !gibFrei) return;
-    IUnknown* element = nullptr;
-    if (FAILED(provider(hwnd, &element)) || !element) return;
-    BSTR anzeige = zeichenkette(breit(text));
-    BSTR art = zeichenkette(L"ORVA.Ergebnis");
-    melde(element, ActionCompleted, ImportantMostRecent, anzeige, art);
-    gibFrei(anzeige);
-    gibFrei(art);
-    element->Release();
+    ComZeiger<IUnknown> element;
+    const HRESULT gefunden = provider(hwnd, element.ziel());
+    meldeFehlschlag(gefunden, L"UiaHostProviderFromHwnd");
+    if (FAILED(gefunden) || !element) return;
+    const Bstr anzeige(zeichenkette(breit(text)), gibFrei);
+    const Bstr art(zeichenkette(L"ORVA.Ergebnis"), gibFrei);
+    if (!anzeige || !art) return;
+    meldeFehlschlag(melde(element.get(), ActionCompleted, ImportantMostRecent, anzeige.get(), art.get()),
+                    L"UiaRaiseNotificationEvent");
 }
 
 // One name or description for a screen reader: the window, the property, the text.
@@ -91,7 +105,8 @@ Zugang::Zugang(Bindung& bindung, Quelle quelle) : bindung_(bindung), quelle_(que
 
 Zugang::~Zugang() {
     bindung_.setzeFrage(nullptr);
-    if (dienste_) dienste_->Release();
+    // The service goes before COM.
+    dienste_.gibFrei();
     if (comEnde_) comEnde_();
 }
 
@@ -105,18 +120,21 @@ void Zugang::werdeBereit() {
     if (bereit_) return;
     bereit_ = true;
     if (quelle_) {
-        dienste_ = quelle_();
+        dienste_ = ComZeiger<IAccPropServices>(quelle_());
     } else {
         // Screen readers' annotations are COM, in this thread's single-threaded apartment; COM's library is loaded
         // here, not at the start.
         const auto initialisiere = systemfunktion<decltype(&CoInitializeEx)>(L"ole32.dll", "CoInitializeEx");
         const auto erzeuge = systemfunktion<decltype(&CoCreateInstance)>(L"ole32.dll", "CoCreateInstance");
+        // A thread whose COM is set up already for another apartment (RPC_E_CHANGED_MODE) keeps it, and it is not
+        // ended here.
         if (initialisiere && SUCCEEDED(initialisiere(nullptr, COINIT_APARTMENTTHREADED)))
             comEnde_ = systemfunktion<decltype(&CoUninitialize)>(L"ole32.dll", "CoUninitialize");
-        void* dienste = nullptr;
-        if (erzeuge && SUCCEEDED(erzeuge(KlasseAccPropServices, nullptr, CLSCTX_INPROC_SERVER,
-                                         SchnittstelleAccPropServices, &dienste)))
-            dienste_ = static_cast<IAccPropServices*>(dienste);
+        // Without the service the windows keep the names the system gives them: nothing more is asked of it.
+        if (erzeuge)
+            meldeFehlschlag(erzeuge(KlasseAccPropServices, nullptr, CLSCTX_INPROC_SERVER, SchnittstelleAccPropServices,
+                                    reinterpret_cast<void**>(dienste_.ziel())),
+                            L"CoCreateInstance(CAccPropServices)");
     }
     for (const Annotation& a : annotationen(bindung_)) setze(a.hwnd, a.eigenschaft, a.text);
 }
@@ -124,8 +142,9 @@ void Zugang::werdeBereit() {
 void Zugang::setze(HWND hwnd, const GUID& eigenschaft, const std::string& text) {
     if (!dienste_ || !hwnd || text.empty()) return;
     const std::u16string breit = zuUtf16(text);
-    dienste_->SetHwndPropStr(hwnd, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF, eigenschaft,
-                             reinterpret_cast<LPCWSTR>(breit.c_str()));
+    const HRESULT ergebnis = dienste_->SetHwndPropStr(hwnd, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF, eigenschaft,
+                                                      reinterpret_cast<LPCWSTR>(breit.c_str()));
+    meldeFehlschlag(ergebnis, L"IAccPropServices::SetHwndPropStr");
 }
 
 void Zugang::sage(const std::string& text) {

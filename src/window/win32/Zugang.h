@@ -4,6 +4,7 @@
 #pragma once
 
 #include "window/win32/Bindung.h"
+#include "window/win32/Halter.h"
 
 struct IAccPropServices;
 
@@ -42,7 +43,7 @@ private:
 
     Bindung& bindung_;
     Quelle quelle_;
-    IAccPropServices* dienste_ = nullptr;
+    ComZeiger<IAccPropServices> dienste_;
     bool bereit_ = false;
     void(WINAPI* comEnde_)() = nullptr;  // CoUninitialize, where COM was set up here
 };
