@@ -10,6 +10,7 @@
 
 #include "window/Layout.h"
 #include "window/win32/Beschriftung.h"
+#include "window/win32/Fehlerbericht.h"
 #include "window/win32/Folge.h"
 #include "window/win32/Listen.h"
 #include "window/win32/Masse.h"
@@ -83,6 +84,7 @@ HWND erzeuge(Bindung& bindung, Steuerelement& element, DWORD gruppe, int id) {
     HWND hwnd = CreateWindowExW(exStil, klasse.name, breit(anfangstext(element)), stil, r.left, r.top, r.right - r.left,
                                 r.bottom - r.top, bindung.fenster(), reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
                                 bindung.instanz(), nullptr);
+    if (!hwnd) scheitere(u"CreateWindowExW", element.gestalt().name);
     bindung.ordneZu(element, hwnd);
     return hwnd;
 }
@@ -104,6 +106,7 @@ HWND erzeugeTips(Bindung& bindung) {
     HWND tips = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_NOPREFIX | TTS_ALWAYSTIP,
                                 CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, bindung.fenster(), nullptr,
                                 bindung.instanz(), nullptr);
+    if (!tips) scheitere(u"CreateWindowExW", "ToolTips");
     SetWindowPos(tips, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     return tips;
 }
@@ -220,6 +223,7 @@ void baue(Bindung& bindung) {
     bool optionDavor = false;
     for (const Gestalt* g : erzeugungsfolge(Layout())) {
         Steuerelement* element = form.finde(g->name);
+        if (!element) continue;
         // The category buttons are one group; a control after the last of them starts the next.
         const bool option = element->typ() == Typ::Optionsfeld;
         const DWORD gruppe = option == optionDavor ? 0 : WS_GROUP;
