@@ -60,7 +60,6 @@ LRESULT CALLBACK optionProzedur(HWND knopf, UINT nachricht, WPARAM wParam, LPARA
                 return 0;
             }
             break;
-        case WM_GETDLGCODE: return DLGC_BUTTON | DLGC_RADIOBUTTON | DLGC_WANTARROWS;
         default: break;
     }
     return bindung.vorige(knopf, nachricht, wParam, lParam);

@@ -96,7 +96,7 @@ void Win32Fenster::baueAuf() {
     // Made at its size for the system's dots per inch; a window that opens on a monitor of other dots per inch is
     // sized again when it is placed.
     constexpr DWORD stil = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
-    constexpr DWORD exStil = WS_EX_CONTROLPARENT;
+    constexpr DWORD exStil = 0;
     const SIZE groesse = fenstergroesse(form, stil, exStil, static_cast<int>(GetDpiForSystem()));
     if (!CreateWindowExW(exStil, Fensterklasse, reinterpret_cast<const wchar_t*>(titel.c_str()), stil, CW_USEDEFAULT,
                          CW_USEDEFAULT, groesse.cx, groesse.cy, nullptr, nullptr, instanz, this))
