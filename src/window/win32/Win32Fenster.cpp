@@ -199,7 +199,9 @@ LRESULT Win32Fenster::behandle(UINT nachricht, WPARAM wParam, LPARAM lParam) {
             break;
         case WM_CLOSE: bindung_.fuehreAus([](Form1& form) { form.Schliessen(); }); return 0;
         case WM_DESTROY:
-            // However the window goes (the model's end, or the system's), the message loop ends with it.
+            // Sent before the controls go: their annotations come off while they are there. However the window goes
+            // (the model's end, or the system's), the message loop ends with it.
+            zugang_.raeumeAuf();
             PostQuitMessage(0);
             return 0;
         default: break;
