@@ -149,9 +149,11 @@ int Win32Fenster::schleife() {
 
 LRESULT CALLBACK Win32Fenster::prozedur(HWND hwnd, UINT nachricht, WPARAM wParam, LPARAM lParam) {
     if (nachricht == WM_NCCREATE) {
-        auto* fenster = static_cast<Win32Fenster*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
-        SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(fenster));
-        fenster->bindung_.setzeFenster(hwnd);
+        // A window of the class made by anyone but Win32Fenster carries none and is left to the system.
+        if (auto* fenster = static_cast<Win32Fenster*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams)) {
+            SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(fenster));
+            fenster->bindung_.setzeFenster(hwnd);
+        }
     }
     auto* fenster = reinterpret_cast<Win32Fenster*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
     if (!fenster) return DefWindowProcW(hwnd, nachricht, wParam, lParam);
