@@ -11,6 +11,8 @@
 //   form WIDTH HEIGHT "TITLE"     the client area in twips and the window's title; then waits for the window
 //   schreibtisch                  whose the desktop window is: Wine's desktop process (explorer) or none (fehlt);
 //                                 also before form, as the first window of a server just started
+//   startfehler "TITLE"           a program that could not make its window: its message box of that title (from any
+//                                 process where no window came first) printed and closed; then the program's end
 //   click NAME | pick NAME INDEX | type "TEXT" | key CODE | paste "TEXT" | show NAME[.PROPERTY] | show focus
 //   press VK [shift]              a key by its virtual-key code (Tab 9, Return 13, Space 32, arrows 37 to 40)
 //   zugang NAME                   the control's name and role as MSAA gives them
@@ -102,15 +104,17 @@ BOOL CALLBACK sammle(HWND hwnd, LPARAM daten) {
 }
 
 struct Meldungssuche {
-    DWORD prozess;
+    DWORD prozess;  // 0: any process's box of the title
     HWND gefunden = nullptr;
+    std::u16string titel = {};
 };
 
 BOOL CALLBACK findeMeldung(HWND hwnd, LPARAM daten) {
     auto& s = *reinterpret_cast<Meldungssuche*>(daten);
     DWORD prozess = 0;
     GetWindowThreadProcessId(hwnd, &prozess);
-    if (prozess != s.prozess || !IsWindowVisible(hwnd) || klasse(hwnd) != "#32770") return TRUE;
+    if ((s.prozess != 0 && prozess != s.prozess) || !IsWindowVisible(hwnd) || klasse(hwnd) != "#32770") return TRUE;
+    if (s.prozess == 0 && fenstertext(hwnd) != s.titel) return TRUE;
     s.gefunden = hwnd;
     return FALSE;
 }
@@ -191,6 +195,7 @@ private:
     void lage();
     void neueDpi(int dpi);
     void gdi();
+    void startfehler(const std::string& titel);
     void antworte();
     bool schliesseMeldung();
     bool warteVerarbeitet();
@@ -242,6 +247,8 @@ void Bediener::befehl(const std::vector<std::string>& w) {
         orte_[w[1]] = Ort{w[2], std::stoi(w[3]), std::stoi(w[4]), w[5]};
     } else if (b == "schreibtisch") {
         std::cout << "Schreibtisch = " << schreibtisch() << "\n";
+    } else if (b == "startfehler" && w.size() == 2) {
+        startfehler(w[1]);
     } else if (b == "form" && w.size() == 4) {
         formBreite_ = std::stoi(w[1]);
         formHoehe_ = std::stoi(w[2]);
@@ -780,6 +787,31 @@ void Bediener::gdi() {
             return;
         }
     scheitere("the look inside the program counted no GDI objects");
+}
+
+// A program whose window could not be made, or went: it must say so in a message box and end, not hang. Where no
+// window of it was found, the box of the title is looked for in every process, and its process is the program's.
+void Bediener::startfehler(const std::string& titel) {
+    const auto ende = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    Meldungssuche s{prozessId_, nullptr, utf16(titel)};
+    for (;;) {
+        EnumWindows(findeMeldung, reinterpret_cast<LPARAM>(&s));
+        if (s.gefunden) break;
+        if (prozess_ && WaitForSingleObject(prozess_, 0) == WAIT_OBJECT_0)
+            scheitere("the program ended without a message box");
+        if (std::chrono::steady_clock::now() > ende) scheitere("no message box titled " + titel + " in 30 s");
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    if (!prozess_) {
+        GetWindowThreadProcessId(s.gefunden, &prozessId_);
+        prozess_ = OpenProcess(SYNCHRONIZE | PROCESS_QUERY_LIMITED_INFORMATION, FALSE, prozessId_);
+        if (!prozess_) scheitere("the process of the message box cannot be opened");
+    }
+    while (schliesseMeldung()) {
+    }
+    if (WaitForSingleObject(prozess_, antwortZeit) != WAIT_OBJECT_0) scheitere("the program did not end after its box");
+    std::cout << "end\n";
+    beendet_ = true;
 }
 
 // After an action: every message box it brought printed and closed; the end once the program has ended.

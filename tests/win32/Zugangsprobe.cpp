@@ -1,14 +1,17 @@
 // SPDX-FileCopyrightText: 2026 The ORVA developers
 // SPDX-License-Identifier: MIT
 
-// zugangsprobe.exe: when ORVA's window gives screen readers its names. The program's window, made and shown as
-// orva.exe makes it, hands its annotations to a recording service here instead of Windows' own, whose store Wine
-// cannot read back. Three windows, one after the other:
+// zugangsprobe.exe: when ORVA's window gives screen readers its names and makes its result a live region. The
+// program's window, made and shown as orva.exe makes it, hands its annotations to a recording service here instead of
+// Windows' own, whose store Wine cannot read back. Three windows, one after the other:
 //   - the first is asked for its accessible object (WM_GETOBJECT) from another thread, as a reader asks from its
 //     process, at the text field of a list, a window that is not one of the model's controls;
-//   - the second says a result (a value typed, GO clicked) and is never asked;
+//   - the second says results (values typed, GO clicked, the same result again) and is never asked;
 //   - the third has Windows' own service and is asked like the first: COM is set up for the thread by then.
-// Prints what the service got and when, for the test to hold against its own lines.
+// Prints what the service got and when, in one order with the result's events (a hook in this process, called as
+// each event is raised) and the annotations taken off as each window goes; and whether the windows whose procedure
+// the program replaced have their own back at their last message (WM_NCDESTROY). For the test to hold against its
+// own lines.
 
 #include <windows.h>
 
@@ -16,6 +19,8 @@
 
 #include <atomic>
 #include <cstdio>
+#include <optional>
+#include <set>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -30,17 +35,30 @@
 
 namespace {
 
-// Windows' property GUIDs for an accessible object's name and description (oleacc.h).
+// Windows' property GUIDs for an accessible object's name and description (oleacc.h) and UI Automation's live
+// setting (UIAutomationCoreApi.h).
 constexpr GUID Name{0x608d3df8, 0x8128, 0x4aa7, {0xa4, 0x28, 0xf5, 0x5e, 0x49, 0x26, 0x72, 0x91}};
 constexpr GUID Beschreibung{0x4d48dfe4, 0xbd3f, 0x491f, {0xa6, 0x48, 0x49, 0x2d, 0x6f, 0x20, 0xc5, 0x88}};
+constexpr GUID Lebendig{0xc12bcd8e, 0x2a8e, 0x4950, {0x8a, 0xe7, 0x36, 0x25, 0x11, 0x1d, 0x58, 0xeb}};
 
 std::string fensterText(HWND hwnd) { return orva::win32::zuUtf8(orva::win32::textVon(hwnd)); }
 
-// The service, recording each string given to a window's client object; every other call is refused.
+// A window as the lines name it: its class and text.
+std::string fenster(HWND hwnd) { return bediener::klasse(hwnd) + " \"" + fensterText(hwnd) + "\""; }
+
+std::string eigenschaft(const GUID& e) {
+    return IsEqualGUID(e, Name)           ? "name"
+           : IsEqualGUID(e, Beschreibung) ? "description"
+           : IsEqualGUID(e, Lebendig)     ? "live setting"
+                                          : "?";
+}
+
+// The service, recording each string and value given to a window's client object and each window's annotations
+// taken off; every other call is refused.
 class Aufzeichnender final : public IAccPropServices {
 public:
-    std::vector<std::string> eintraege;
-    std::atomic<std::size_t> anzahl{0};  // of the entries, for the thread that asks
+    std::vector<std::string> eintraege;  // what the service got, and the result's events, in their order
+    std::atomic<std::size_t> anzahl{0};  // of the annotations given, for the thread that asks
     HWND ergebnis = nullptr;             // the window described as the result
     int gefragt = 0;
 
@@ -60,17 +78,37 @@ public:
     ULONG WINAPI AddRef() override { return ++referenzen_; }
     ULONG WINAPI Release() override { return --referenzen_; }
 
-    HRESULT WINAPI SetHwndPropStr(HWND hwnd, DWORD objekt, DWORD kind, MSAAPROPID eigenschaft, LPCWSTR text) override {
+    HRESULT WINAPI SetHwndPropStr(HWND hwnd, DWORD objekt, DWORD kind, MSAAPROPID art, LPCWSTR text) override {
         std::ostringstream zeile;
-        zeile << bediener::klasse(hwnd) << " \"" << fensterText(hwnd) << "\" ";
-        zeile << (IsEqualGUID(eigenschaft, Name)           ? "name"
-                  : IsEqualGUID(eigenschaft, Beschreibung) ? "description"
-                                                           : "?");
+        zeile << fenster(hwnd) << ' ' << eigenschaft(art);
         zeile << " \"" << orva::win32::zuUtf8(reinterpret_cast<const char16_t*>(text)) << "\"";
         if (objekt != static_cast<DWORD>(OBJID_CLIENT) || kind != CHILDID_SELF) zeile << " (not the client object)";
         if (std::u16string_view(reinterpret_cast<const char16_t*>(text)) == u"Ergebnis") ergebnis = hwnd;
         eintraege.push_back(zeile.str());
-        anzahl = eintraege.size();
+        ++anzahl;
+        return S_OK;
+    }
+
+    HRESULT WINAPI SetHwndProp(HWND hwnd, DWORD objekt, DWORD kind, MSAAPROPID art, VARIANT wert) override {
+        std::ostringstream zeile;
+        zeile << fenster(hwnd) << ' ' << eigenschaft(art) << ' ';
+        if (IsEqualGUID(art, Lebendig) && wert.vt == VT_I4 && wert.lVal == 1)
+            zeile << "polite";
+        else
+            zeile << "of type " << wert.vt;
+        if (objekt != static_cast<DWORD>(OBJID_CLIENT) || kind != CHILDID_SELF) zeile << " (not the client object)";
+        eintraege.push_back(zeile.str());
+        ++anzahl;
+        return S_OK;
+    }
+
+    HRESULT WINAPI ClearHwndProps(HWND hwnd, DWORD objekt, DWORD kind, const MSAAPROPID* arten, int n) override {
+        std::ostringstream zeile;
+        zeile << "cleared " << fenster(hwnd) << ':';
+        for (int i = 0; i < n; ++i) zeile << (i > 0 ? ", " : " ") << eigenschaft(arten[i]);
+        if (objekt != static_cast<DWORD>(OBJID_CLIENT) || kind != CHILDID_SELF) zeile << " (not the client object)";
+        zeile << (IsWindow(hwnd) ? " (the window still there)" : " (the window gone)");
+        eintraege.push_back(zeile.str());
         return S_OK;
     }
 
@@ -81,11 +119,9 @@ public:
         return E_NOTIMPL;
     }
     HRESULT WINAPI ClearProps(const BYTE*, DWORD, const MSAAPROPID*, int) override { return E_NOTIMPL; }
-    HRESULT WINAPI SetHwndProp(HWND, DWORD, DWORD, MSAAPROPID, VARIANT) override { return E_NOTIMPL; }
     HRESULT WINAPI SetHwndPropServer(HWND, DWORD, DWORD, const MSAAPROPID*, int, IAccPropServer*, AnnoScope) override {
         return E_NOTIMPL;
     }
-    HRESULT WINAPI ClearHwndProps(HWND, DWORD, DWORD, const MSAAPROPID*, int) override { return E_NOTIMPL; }
     HRESULT WINAPI ComposeHwndIdentityString(HWND, DWORD, DWORD, BYTE**, DWORD*) override { return E_NOTIMPL; }
     HRESULT WINAPI DecomposeHwndIdentityString(const BYTE*, DWORD, HWND*, DWORD*, DWORD*) override { return E_NOTIMPL; }
     HRESULT WINAPI SetHmenuProp(HMENU, DWORD, MSAAPROPID, VARIANT) override { return E_NOTIMPL; }
@@ -109,6 +145,60 @@ IAccPropServices* quelle() {
     dienst.AddRef();
     return &dienst;
 }
+
+// The result's events as the program raises them, each with the text its window holds then: the hook is called
+// within NotifyWinEvent, in this process, so an event raised before its text was set shows the old one.
+void CALLBACK hoere(HWINEVENTHOOK /*haken*/, DWORD ereignis, HWND hwnd, LONG objekt, LONG kind, DWORD /*faden*/,
+                    DWORD /*zeit*/) {
+    if (objekt != OBJID_CLIENT || kind != CHILDID_SELF) return;
+    if (ereignis == EVENT_OBJECT_NAMECHANGE) dienst.eintraege.push_back("event " + fenster(hwnd) + " name change");
+    if (ereignis == EVENT_OBJECT_LIVEREGIONCHANGED)
+        dienst.eintraege.push_back("event " + fenster(hwnd) + " live region changed");
+}
+
+// The windows whose procedure was replaced when their last message came, and those of them whose own procedure (their
+// class's) was not back after it.
+struct Ende {
+    std::set<HWND> ersetzt;
+    int ohneEigene = 0;
+} ende;
+
+bool eigeneProzedur(HWND hwnd) {
+    return static_cast<ULONG_PTR>(GetWindowLongPtrW(hwnd, GWLP_WNDPROC)) == GetClassLongPtrW(hwnd, GCLP_WNDPROC);
+}
+
+LRESULT CALLBACK vorDerNachricht(int code, WPARAM wParam, LPARAM lParam) {
+    const auto* n = reinterpret_cast<const CWPSTRUCT*>(lParam);
+    if (code == HC_ACTION && n->message == WM_NCDESTROY && !eigeneProzedur(n->hwnd)) ende.ersetzt.insert(n->hwnd);
+    return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+LRESULT CALLBACK nachDerNachricht(int code, WPARAM wParam, LPARAM lParam) {
+    const auto* n = reinterpret_cast<const CWPRETSTRUCT*>(lParam);
+    if (code == HC_ACTION && n->message == WM_NCDESTROY && ende.ersetzt.contains(n->hwnd) && !eigeneProzedur(n->hwnd))
+        ++ende.ohneEigene;
+    return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+// Watches the windows' last messages from now until it ends, after the window has gone.
+class Abbau {
+public:
+    Abbau()
+        : vor_(SetWindowsHookExW(WH_CALLWNDPROC, vorDerNachricht, nullptr, GetCurrentThreadId())),
+          nach_(SetWindowsHookExW(WH_CALLWNDPROCRET, nachDerNachricht, nullptr, GetCurrentThreadId())) {
+        ende = {};
+    }
+    ~Abbau() {
+        UnhookWindowsHookEx(vor_);
+        UnhookWindowsHookEx(nach_);
+    }
+    Abbau(const Abbau&) = delete;
+    Abbau& operator=(const Abbau&) = delete;
+
+private:
+    HHOOK vor_;
+    HHOOK nach_;
+};
 
 // How many names the service had when the question came back to the thread that asked: what a reader's
 // accessibility proxy, made after the answer, can read.
@@ -136,6 +226,22 @@ void zeigeEintraege(std::size_t ab) {
     for (std::size_t i = ab; i < dienst.eintraege.size(); ++i) std::printf("  %s\n", dienst.eintraege[i].c_str());
 }
 
+void zeigeAbbau(const char* welches, std::size_t ab) {
+    std::printf("%s window gone:\n", welches);
+    zeigeEintraege(ab);
+    std::printf("  %zu windows with a replaced procedure at their last message, %d without their own after it\n",
+                ende.ersetzt.size(), ende.ohneEigene);
+}
+
+// Types a value over the value field's text and clicks GO, as the second window's user does.
+void gibEinUndRechne(HWND fenster, wchar_t zeichen) {
+    HWND wert = FindWindowExW(fenster, nullptr, L"Edit", nullptr);
+    SendMessageW(wert, EM_SETSEL, 0, -1);
+    SendMessageW(wert, WM_CHAR, zeichen, 0);
+    HWND go = FindWindowExW(fenster, nullptr, L"Button", L"GO");
+    SendMessageW(fenster, WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(go), BN_CLICKED), reinterpret_cast<LPARAM>(go));
+}
+
 // The text field of the window's first list.
 HWND listenfeld(HWND fenster) {
     return FindWindowExW(FindWindowExW(fenster, nullptr, L"ComboBox", nullptr), nullptr, L"Edit", nullptr);
@@ -157,25 +263,42 @@ int wmain() {
     std::ostringstream protokoll;
     orva::Aufzeichnung aufzeichnung(protokoll);
     const HINSTANCE instanz = GetModuleHandleW(nullptr);
+    const HWINEVENTHOOK haken = SetWinEventHook(EVENT_OBJECT_NAMECHANGE, EVENT_OBJECT_LIVEREGIONCHANGED, instanz, hoere,
+                                                GetCurrentProcessId(), 0, WINEVENT_INCONTEXT);
+    if (!haken) return std::printf("no hook for the result's events\n"), 1;
+    std::size_t bis = 0;
     {
+        std::optional<Abbau> abbau;  // goes after the window
         orva::Form1 form(aufzeichnung.dienste());
         orva::win32::Win32Fenster fenster(form, instanz, quelle);
         fenster.lade();
         fenster.zeige(SW_SHOWNORMAL);
-        std::printf("first window shown: service asked %d times, %zu names\n", dienst.gefragt, dienst.eintraege.size());
+        std::printf("first window shown: service asked %d times, %zu annotations\n", dienst.gefragt,
+                    dienst.anzahl.load());
         HWND liste = FindWindowExW(fenster.hwnd(), nullptr, L"ComboBox", nullptr);
         HWND feld = listenfeld(fenster.hwnd());
         if (!feld) return std::printf("no list with a text field\n"), 1;
         frageAusAnderemFaden(feld);
-        std::printf("asked at the list field \"%s\": service asked %d times, %zu names, %zu at the answer\n",
-                    fensterText(liste).c_str(), dienst.gefragt, dienst.eintraege.size(), beiDerAntwort.load());
+        std::printf("asked at the list field \"%s\": service asked %d times, %zu annotations, %zu at the answer\n",
+                    fensterText(liste).c_str(), dienst.gefragt, dienst.anzahl.load(), beiDerAntwort.load());
         zeigeEintraege(0);
         frageAusAnderemFaden(fenster.hwnd());
-        std::printf("asked again at the window: service asked %d times, %zu names\n", dienst.gefragt,
-                    dienst.eintraege.size());
+        std::printf("asked again at the window: service asked %d times, %zu annotations\n", dienst.gefragt,
+                    dienst.anzahl.load());
+        // The list's own windows are the combo box's: their user data is its to use, not the program's.
+        COMBOBOXINFO teile{};
+        teile.cbSize = sizeof(teile);
+        GetComboBoxInfo(liste, &teile);
+        std::printf("user data of the list's field and open list: %lld, %lld\n",
+                    static_cast<long long>(GetWindowLongPtrW(teile.hwndItem, GWLP_USERDATA)),
+                    static_cast<long long>(GetWindowLongPtrW(teile.hwndList, GWLP_USERDATA)));
+        bis = dienst.eintraege.size();
+        abbau.emplace();
     }
+    zeigeAbbau("first", bis);
     dienst.leere();
     {
+        std::optional<Abbau> abbau;
         orva::Form1 form(aufzeichnung.dienste());
         orva::win32::Win32Fenster fenster(form, instanz, quelle);
         fenster.lade();
@@ -185,12 +308,22 @@ int wmain() {
         SendMessageW(wert, WM_CHAR, L'7', 0);
         std::printf("second window shown, \"%s\" typed: service asked %d times\n", fensterText(wert).c_str(),
                     dienst.gefragt);
-        HWND go = FindWindowExW(fenster.hwnd(), nullptr, L"Button", L"GO");
-        SendMessageW(fenster.hwnd(), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(go), BN_CLICKED),
-                     reinterpret_cast<LPARAM>(go));
-        std::printf("GO clicked: service asked %d times, %zu names, the result \"%s\"\n", dienst.gefragt,
-                    dienst.eintraege.size(), dienst.ergebnis ? fensterText(dienst.ergebnis).c_str() : "not described");
+        gibEinUndRechne(fenster.hwnd(), L'7');
+        std::printf("GO clicked: service asked %d times, %zu annotations, the result \"%s\"\n", dienst.gefragt,
+                    dienst.anzahl.load(), dienst.ergebnis ? fensterText(dienst.ergebnis).c_str() : "not described");
+        zeigeEintraege(0);
+        bis = dienst.eintraege.size();
+        gibEinUndRechne(fenster.hwnd(), L'8');
+        std::printf("\"8\" typed, GO clicked: %zu annotations\n", dienst.anzahl.load());
+        zeigeEintraege(bis);
+        bis = dienst.eintraege.size();
+        gibEinUndRechne(fenster.hwnd(), L'8');
+        std::printf("\"8\" typed again, GO clicked: %zu annotations\n", dienst.anzahl.load());
+        zeigeEintraege(bis);
+        bis = dienst.eintraege.size();
+        abbau.emplace();
     }
+    zeigeAbbau("second", bis);
     {
         // Windows' own service: COM set up for this thread at the first question, not before.
         orva::Form1 form(aufzeichnung.dienste());
@@ -202,6 +335,7 @@ int wmain() {
         std::printf("third window, Windows' own service: COM set up before the question: %s, after it: %s\n",
                     vorher ? "yes" : "no", comEingerichtet() ? "yes" : "no");
     }
+    UnhookWinEvent(haken);
     std::printf("%s", protokoll.str().c_str());
     return 0;
 }

@@ -11,6 +11,7 @@
 #include "window/Layout.h"
 #include "window/Lesefolge.h"
 #include "window/win32/Beschriftung.h"
+#include "window/win32/Fehlerbericht.h"
 #include "window/win32/Listen.h"
 #include "window/win32/Masse.h"
 #include "window/win32/Text16.h"
@@ -86,6 +87,7 @@ HWND erzeuge(Bindung& bindung, Steuerelement& element, DWORD gruppe, int id) {
     HWND hwnd = CreateWindowExW(exStil, klasse.name, breit(anfangstext(element)), stil, r.left, r.top, r.right - r.left,
                                 r.bottom - r.top, bindung.fenster(), reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
                                 bindung.instanz(), nullptr);
+    if (!hwnd) scheitere(u"CreateWindowExW", element.gestalt().name);
     bindung.ordneZu(element, hwnd);
     return hwnd;
 }
@@ -104,6 +106,7 @@ HWND erzeugeTips(Bindung& bindung) {
     HWND tips = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_NOPREFIX | TTS_ALWAYSTIP,
                                 CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, bindung.fenster(), nullptr,
                                 bindung.instanz(), nullptr);
+    if (!tips) scheitere(u"CreateWindowExW", "ToolTips");
     SetWindowPos(tips, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     return tips;
 }

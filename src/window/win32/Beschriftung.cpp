@@ -8,6 +8,7 @@
 
 #include "window/Einpassung.h"
 #include "window/win32/Aufbau.h"
+#include "window/win32/Halter.h"
 #include "window/win32/Masse.h"
 #include "window/win32/Text16.h"
 
@@ -98,7 +99,9 @@ void zeichneBeschriftung(Bindung& bindung, const DRAWITEMSTRUCT& zeichnung) {
     HDC dc = zeichnung.hDC;
     const RECT& rahmen = zeichnung.rcItem;
     HFONT font = bindung.schriften().schrift(g.schrift, bild.groesse, bindung.dpi());
-    HGDIOBJ vorher = SelectObject(dc, font);
+    // The system hands on the label's context as it was: its font, colour and background mode come back at the end.
+    const DcStand stand(dc);
+    SelectObject(dc, font);
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, GetSysColor(IsWindowEnabled(zeichnung.hwndItem) ? COLOR_BTNTEXT : COLOR_GRAYTEXT));
     const TEXTMETRICW masse = bindung.schriften().metrik(font);
@@ -112,7 +115,6 @@ void zeichneBeschriftung(Bindung& bindung, const DRAWITEMSTRUCT& zeichnung) {
         zeichneZeile(dc, rahmen.left, rahmen.top + y, rahmen, zeile, rechts);
         y += masse.tmHeight + masse.tmExternalLeading;
     }
-    SelectObject(dc, vorher);
 }
 
 }  // namespace win32

@@ -70,11 +70,14 @@ public:
     // A control's own window procedure replaced by `prozedur`, which reaches this binding through `vonFenster` and
     // hands on what it does not take with `vorige`. The plain replacement, not comctl32's subclass chain: that asks
     // for a window property at every message, which under Wine is a trip to the server, at every paint of every
-    // category button.
+    // category button. The binding keeps the replaced windows in a map of its own and writes nothing into them
+    // (a list's field is the combo box's window, whose user data is the combo box's to use); at the window's last
+    // message (WM_NCDESTROY) its own procedure is back and the map forgets it.
     // A window is replaced once: `unterlegt` tells whether it is already.
     void unterlege(HWND hwnd, WNDPROC prozedur);
-    bool unterlegt(HWND hwnd) const { return vorigeProzeduren_.contains(hwnd); }
-    static Bindung& vonFenster(HWND hwnd);
+    bool unterlegt(HWND hwnd) const;
+    // The binding that replaced the window's procedure; nullptr for a window it did not replace.
+    static Bindung* vonFenster(HWND hwnd);
     // Hands a message on to the window's own procedure; a client's question for an accessible object (WM_GETOBJECT)
     // is told first to who asked for it (`setzeFrage`).
     LRESULT vorige(HWND hwnd, UINT nachricht, WPARAM wParam, LPARAM lParam) const;
@@ -133,7 +136,6 @@ private:
     std::unordered_map<const Steuerelement*, HWND> fenster_je_element_;
     std::unordered_map<HWND, Steuerelement*> elemente_;
     std::unordered_map<COLORREF, HBRUSH> pinsel_;
-    std::unordered_map<HWND, WNDPROC> vorigeProzeduren_;
 };
 
 // The text a window (a field, a list's field) holds.

@@ -45,8 +45,11 @@ void gibEin(Bindung& bindung, Steuerelement& element, const std::vector<int>& co
 }
 
 LRESULT CALLBACK feldProzedur(HWND feld, UINT nachricht, WPARAM wParam, LPARAM lParam) {
-    auto& bindung = Bindung::vonFenster(feld);
+    Bindung* gefunden = Bindung::vonFenster(feld);
+    if (!gefunden) return DefWindowProcW(feld, nachricht, wParam, lParam);
+    Bindung& bindung = *gefunden;
     Steuerelement* element = bindung.element(feld);
+    if (!element) return bindung.vorige(feld, nachricht, wParam, lParam);
     switch (nachricht) {
         case WM_CHAR: {
             // Every character goes through the model's key filter; what passes, the model writes into the field.

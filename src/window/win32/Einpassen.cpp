@@ -7,6 +7,7 @@
 #include <cmath>
 #include <utility>
 
+#include "window/win32/Halter.h"
 #include "window/win32/Masse.h"
 #include "window/win32/Text16.h"
 
@@ -60,17 +61,15 @@ void Schriften::gibFrei(int dpi, const std::vector<HFONT>& gehalten) {
 
 int Schriften::breite(HFONT font, std::u16string_view text) {
     SIZE groesse{0, 0};
-    HGDIOBJ vorher = SelectObject(dc_, font);
+    const Auswahl auswahl(dc_, font);
     GetTextExtentPoint32W(dc_, reinterpret_cast<const wchar_t*>(text.data()), static_cast<int>(text.size()), &groesse);
-    SelectObject(dc_, vorher);
     return groesse.cx;
 }
 
 TEXTMETRICW Schriften::metrik(HFONT font) {
     TEXTMETRICW masse{};
-    HGDIOBJ vorher = SelectObject(dc_, font);
+    const Auswahl auswahl(dc_, font);
     GetTextMetricsW(dc_, &masse);
-    SelectObject(dc_, vorher);
     return masse;
 }
 

@@ -23,8 +23,11 @@ int pfeilschritt(WPARAM taste) {
 }
 
 LRESULT CALLBACK optionProzedur(HWND knopf, UINT nachricht, WPARAM wParam, LPARAM lParam) {
-    auto& bindung = Bindung::vonFenster(knopf);
+    Bindung* gefunden = Bindung::vonFenster(knopf);
+    if (!gefunden) return DefWindowProcW(knopf, nachricht, wParam, lParam);
+    Bindung& bindung = *gefunden;
     Steuerelement* element = bindung.element(knopf);
+    if (!element) return bindung.vorige(knopf, nachricht, wParam, lParam);
     switch (nachricht) {
         case WM_LBUTTONDOWN: {
             // The click that follows selects the button and raises its Click; the focus it brings does not.
@@ -44,7 +47,6 @@ LRESULT CALLBACK optionProzedur(HWND knopf, UINT nachricht, WPARAM wParam, LPARA
                 return 0;
             }
             break;
-        case WM_GETDLGCODE: return DLGC_BUTTON | DLGC_RADIOBUTTON | DLGC_WANTARROWS;
         default: break;
     }
     return bindung.vorige(knopf, nachricht, wParam, lParam);

@@ -7,6 +7,7 @@
 #include <winspool.h>
 
 #include "orva/Programm.h"
+#include "window/win32/Halter.h"
 #include "window/win32/Masse.h"
 #include "window/win32/Systembibliothek.h"
 #include "window/win32/Text16.h"
@@ -40,17 +41,16 @@ bool druckeZeilen(HDC dc, const auto& seite) {
     bool gedruckt = true;
     for (const auto& zeile : seite) {
         const int punkte = zeile.punkte > 0 ? zeile.punkte : 12;
-        HFONT font =
-            CreateFontW(schrifthoehe(punkte, dpi), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
-                        OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, nullptr);
-        HGDIOBJ vorher = SelectObject(dc, font);
+        // Selected out (the Auswahl ends first) before it is deleted.
+        const GdiObjekt<HFONT> font(CreateFontW(schrifthoehe(punkte, dpi), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE,
+                                                DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
+                                                DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, nullptr));
+        const Auswahl auswahl(dc, font.get());
         TEXTMETRICW masse{};
         GetTextMetricsW(dc, &masse);
         const std::u16string text = zuUtf16(zeile.text);
         gedruckt = TextOutW(dc, 0, oben, breit(text), static_cast<int>(text.size())) && gedruckt;
         oben += masse.tmHeight + masse.tmExternalLeading;
-        SelectObject(dc, vorher);
-        DeleteObject(font);
     }
     return gedruckt;
 }

@@ -9,6 +9,7 @@
 #include "window/win32/Beschriftung.h"
 #include "window/win32/Eingabe.h"
 #include "window/win32/Farbwahl.h"
+#include "window/win32/Fehlerbericht.h"
 #include "window/win32/Fokus.h"
 #include "window/win32/Listen.h"
 #include "window/win32/Text16.h"
@@ -36,6 +37,11 @@ bool hochkontrastAn() {
 }
 
 void registriereKlasse(HINSTANCE instanz, WNDPROC prozedur) {
+    // A window made before by this program has registered it already; a class of the name with another procedure is
+    // not the program's.
+    WNDCLASSEXW da{};
+    da.cbSize = sizeof(da);
+    if (GetClassInfoExW(instanz, Fensterklasse, &da) && da.lpfnWndProc == prozedur) return;
     WNDCLASSEXW klasse{};
     klasse.cbSize = sizeof(klasse);
     klasse.lpfnWndProc = prozedur;
@@ -48,7 +54,7 @@ void registriereKlasse(HINSTANCE instanz, WNDPROC prozedur) {
     klasse.hIconSm =
         static_cast<HICON>(LoadImageW(instanz, MAKEINTRESOURCEW(SymbolKennung), IMAGE_ICON,
                                       GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON), LR_SHARED));
-    RegisterClassExW(&klasse);
+    if (!RegisterClassExW(&klasse)) scheitere(u"RegisterClassExW");
 }
 
 // The caption's small icon at the window's dots per inch: the class's, loaded for the system's, where the window has
@@ -85,15 +91,30 @@ void zeigeCaption(Bindung& bindung, const Steuerelement& element) {
 
 Win32Fenster::Win32Fenster(Form1& form, HINSTANCE instanz, Zugang::Quelle annotationen)
     : bindung_(form, instanz), zugang_(bindung_, annotationen) {
+    // A window half made goes again before its failure is said.
+    try {
+        baueAuf();
+    } catch (...) {
+        zerstoere();
+        throw;
+    }
+}
+
+Win32Fenster::~Win32Fenster() { zerstoere(); }
+
+void Win32Fenster::baueAuf() {
+    Form1& form = bindung_.form();
+    HINSTANCE instanz = bindung_.instanz();
     registriereKlasse(instanz, &Win32Fenster::prozedur);
     const std::u16string titel = zuUtf16(form.Fenster.Caption());
     // Made at its size for the system's dots per inch; a window that opens on a monitor of other dots per inch is
     // sized again when it is placed.
     constexpr DWORD stil = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
-    constexpr DWORD exStil = WS_EX_CONTROLPARENT;
+    constexpr DWORD exStil = 0;
     const SIZE groesse = fenstergroesse(form, stil, exStil, static_cast<int>(GetDpiForSystem()));
-    CreateWindowExW(exStil, Fensterklasse, reinterpret_cast<const wchar_t*>(titel.c_str()), stil, CW_USEDEFAULT,
-                    CW_USEDEFAULT, groesse.cx, groesse.cy, nullptr, nullptr, instanz, this);
+    if (!CreateWindowExW(exStil, Fensterklasse, reinterpret_cast<const wchar_t*>(titel.c_str()), stil, CW_USEDEFAULT,
+                         CW_USEDEFAULT, groesse.cx, groesse.cy, nullptr, nullptr, instanz, this))
+        scheitere(u"CreateWindowExW", "Form1");
     bindung_.setzeDpi(static_cast<int>(GetDpiForWindow(bindung_.fenster())));
     bindung_.setzeHochkontrast(hochkontrastAn());
     baue(bindung_);
@@ -107,9 +128,9 @@ Win32Fenster::Win32Fenster(Form1& form, HINSTANCE instanz, Zugang::Quelle annota
         [this](Steuerelement& element, Eigenschaft eigenschaft) { zeigeAenderung(element, eigenschaft); });
 }
 
-Win32Fenster::~Win32Fenster() {
+void Win32Fenster::zerstoere() {
     bindung_.form().setzeBeobachter(nullptr);
-    if (IsWindow(bindung_.fenster())) DestroyWindow(bindung_.fenster());
+    if (HWND fenster = bindung_.fenster(); fenster && IsWindow(fenster)) DestroyWindow(fenster);
 }
 
 void Win32Fenster::lade() {
@@ -142,12 +163,20 @@ int Win32Fenster::schleife() {
 
 LRESULT CALLBACK Win32Fenster::prozedur(HWND hwnd, UINT nachricht, WPARAM wParam, LPARAM lParam) {
     if (nachricht == WM_NCCREATE) {
-        auto* fenster = static_cast<Win32Fenster*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
-        SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(fenster));
-        fenster->bindung_.setzeFenster(hwnd);
+        // A window of the class made by anyone but Win32Fenster carries none and is left to the system.
+        if (auto* fenster = static_cast<Win32Fenster*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams)) {
+            SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(fenster));
+            fenster->bindung_.setzeFenster(hwnd);
+        }
     }
     auto* fenster = reinterpret_cast<Win32Fenster*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
     if (!fenster) return DefWindowProcW(hwnd, nachricht, wParam, lParam);
+    if (nachricht == WM_NCDESTROY) {
+        // The window's last message: nothing of it is reached through the binding any more.
+        SetWindowLongPtrW(hwnd, GWLP_USERDATA, 0);
+        fenster->bindung_.setzeFenster(nullptr);
+        return DefWindowProcW(hwnd, nachricht, wParam, lParam);
+    }
     return fenster->behandle(nachricht, wParam, lParam);
 }
 
@@ -191,7 +220,12 @@ LRESULT Win32Fenster::behandle(UINT nachricht, WPARAM wParam, LPARAM lParam) {
             }
             break;
         case WM_CLOSE: bindung_.fuehreAus([](Form1& form) { form.Schliessen(); }); return 0;
-        case WM_DESTROY: return 0;
+        case WM_DESTROY:
+            // Sent before the controls go: their annotations come off while they are there. However the window goes
+            // (the model's end, or the system's), the message loop ends with it.
+            zugang_.raeumeAuf();
+            PostQuitMessage(0);
+            return 0;
         default: break;
     }
     return DefWindowProcW(hwnd, nachricht, wParam, lParam);

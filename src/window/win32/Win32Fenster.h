@@ -16,7 +16,8 @@ inline constexpr const wchar_t* Fensterklasse = L"ORVA";
 // as they happen, and the user's actions passed to the model.
 class Win32Fenster {
 public:
-    // Screen readers' annotations go to Windows' own service unless another source is given.
+    // Screen readers' annotations go to Windows' own service unless another source is given. A step of making the
+    // window that fails throws Fensterfehler (Fehlerbericht.h), with nothing of the window left.
     Win32Fenster(Form1& form, HINSTANCE instanz, Zugang::Quelle annotationen = nullptr);
     ~Win32Fenster();
     Win32Fenster(const Win32Fenster&) = delete;
@@ -29,10 +30,13 @@ public:
     void zeige(int anzeigen);
     // Shows what the current action changed and the window does not show yet.
     void zeigeAufgeschobenes() { bindung_.zeigeAufgeschobenes(); }
-    // Delivers messages until the program ends; returns its exit status.
+    // Delivers messages until the program ends or its window goes; returns its exit status. The tool tips' window,
+    // made here, throws Fensterfehler where it cannot be made.
     int schleife();
 
 private:
+    void baueAuf();
+    void zerstoere();
     static LRESULT CALLBACK prozedur(HWND hwnd, UINT nachricht, WPARAM wParam, LPARAM lParam);
     LRESULT behandle(UINT nachricht, WPARAM wParam, LPARAM lParam);
     void zeigeAenderung(Steuerelement& element, Eigenschaft eigenschaft);

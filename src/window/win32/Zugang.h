@@ -3,7 +3,10 @@
 
 #pragma once
 
+#include <vector>
+
 #include "window/win32/Bindung.h"
+#include "window/win32/Halter.h"
 
 struct IAccPropServices;
 
@@ -31,20 +34,33 @@ public:
     Zugang& operator=(const Zugang&) = delete;
 
     // Once the controls stand: the windows that get a name listen for a client's first question, which gives the
-    // names and descriptions.
+    // names and descriptions, and makes the result label a polite live region.
     void wartet();
-    // Says a result: the result label's name changed, and a notification with the text for UI Automation.
+    // Says a result, once its text is in the result label: the label's name changed, its live region changed, and,
+    // while a client of UI Automation listens, a notification with the text.
     void sage(const std::string& text);
+    // Takes every annotation given off its window again, while the windows are still there (before the main window's
+    // children go); nothing where none was given.
+    void raeumeAuf();
 
 private:
+    // A window annotated and the properties it was given.
+    struct Annotiert {
+        HWND hwnd;
+        std::vector<GUID> eigenschaften;
+    };
+
     void werdeBereit();
     void setze(HWND hwnd, const GUID& eigenschaft, const std::string& text);
+    void setzeLebendig(HWND hwnd);
+    void merke(HWND hwnd, const GUID& eigenschaft);
 
     Bindung& bindung_;
     Quelle quelle_;
-    IAccPropServices* dienste_ = nullptr;
+    ComZeiger<IAccPropServices> dienste_;
     bool bereit_ = false;
     void(WINAPI* comEnde_)() = nullptr;  // CoUninitialize, where COM was set up here
+    std::vector<Annotiert> annotiert_;
 };
 
 }  // namespace win32

@@ -2,12 +2,14 @@
 // SPDX-License-Identifier: MIT
 
 // Starts ORVA on Windows: the common controls, the platform services, the window model and the window that
-// shows it; then the services are wired, the window loads (Form_Load) and shows.
+// shows it; then the services are wired, the window loads (Form_Load) and shows. A window that cannot be made is said
+// in a message box, and the program ends with status 1.
 #include <windows.h>
 
 #include <commctrl.h>
 
 #include "window/Form1.h"
+#include "window/win32/Fehlerbericht.h"
 #include "window/win32/Win32Dienste.h"
 #include "window/win32/Win32Drucker.h"
 #include "window/win32/Win32Fenster.h"
@@ -24,14 +26,16 @@ int WINAPI wWinMain(HINSTANCE instanz, HINSTANCE /*vorher*/, PWSTR /*befehlszeil
     orva::win32::Win32Drucker drucker;
     orva::win32::Win32Mauszeiger zeiger;
     orva::win32::Win32Uhr uhr;
-    int status = 0;
-    {
+    try {
         orva::Form1 form({meldungen, ende, drucker, zeiger, uhr});
         orva::win32::Win32Fenster fenster(form, instanz);
         meldungen.zeigeUeber(fenster.hwnd(), [&fenster] { fenster.zeigeAufgeschobenes(); });
         fenster.lade();
         fenster.zeige(anzeigen);
-        status = fenster.schleife();
+        return fenster.schleife();
+    } catch (const orva::win32::Fensterfehler& fehler) {
+        // Without its window the program cannot go on: it says which step failed and why, and ends.
+        orva::win32::zeigeFehler(fehler);
+        return 1;
     }
-    return status;
 }
