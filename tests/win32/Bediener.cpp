@@ -12,7 +12,9 @@
 //   schreibtisch                  whose the desktop window is: Wine's desktop process (explorer) or none (fehlt);
 //                                 also before form, as the first window of a server just started
 //   click NAME | pick NAME INDEX | type "TEXT" | key CODE | paste "TEXT" | show NAME[.PROPERTY] | show focus
-//   press VK [shift]              a key by its virtual-key code (Tab 9, Return 13, Space 32, arrows 37 to 40)
+//   press VK [shift|alt]          a key by its virtual-key code (Tab 9, Return 13, Space 32, arrows 37 to 40, F4 115),
+//                                 alone or with Shift or Alt held
+//   auswahl                       which option buttons are selected
 //   zugang NAME                   the control's name and role as MSAA gives them
 //   zufall SAAT SCHRITTE          a random walk of clicks and keys; the window must answer after each
 //   speicher                      the program's peak working set in kB
@@ -20,11 +22,14 @@
 //   kante NAME                    whether the frame's right edge shows whole on the screen
 //   textlage NAME                 the rows of the closed list's box above and below its text, read from the screen
 //   pfeil NAME                    whether the closed list's drop-down button shows its arrow on the screen
+//   hintergrund NAME              the colour most of a field's box (a list's: its text field's) shows on the screen
+//   tip NAME                      the text of the control's tool tip, as the tip would show it
 //   ansagen                       the name changes the program announced since the last "ansagen" or the start:
 //                                 their number, then each control with its name as MSAA gives it
 
 #include <windows.h>
 // The Windows headers first.
+#include <commctrl.h>
 #include <oleacc.h>
 #include <psapi.h>
 
@@ -64,19 +69,6 @@ struct Ort {
     std::string caption;
 };
 
-// The window classes and button types a kind of the driver's is shown by.
-bool passt(const std::string& art, HWND hwnd) {
-    const std::string k = klasse(hwnd);
-    if (art == "ComboBox") return k == "ComboBox";
-    if (art == "TextBox") return k == "Edit";
-    if (art == "Label") return k == "Static";
-    if (k != "Button") return false;
-    const auto typ = GetWindowLongW(hwnd, GWL_STYLE) & BS_TYPEMASK;
-    if (art == "Frame") return typ == BS_GROUPBOX;
-    if (art == "OptionButton") return typ == BS_RADIOBUTTON || typ == BS_AUTORADIOBUTTON;
-    return typ == BS_PUSHBUTTON || typ == BS_DEFPUSHBUTTON;
-}
-
 struct Suche {
     POINT punkt;
     const Ort* ort;
@@ -113,6 +105,14 @@ POINT mitte(HWND hwnd) {
     if (klasse(hwnd) == "ComboBox") x = r.left + (r.right - r.left) / 3;
     if (passt("OptionButton", hwnd)) x = r.left + (r.bottom - r.top) / 2;
     return POINT{x, (r.top + r.bottom) / 2};
+}
+
+// The key "press" holds around its key: Shift or Alt, or none.
+WORD haltetaste(const std::string& wort) {
+    if (wort.empty()) return 0;
+    if (wort == "shift") return VK_SHIFT;
+    if (wort == "alt") return VK_MENU;
+    scheitere("press takes shift or alt, not " + wort);
 }
 
 void sendeEin(std::vector<INPUT> eingaben) {
@@ -153,11 +153,12 @@ public:
 
 private:
     void handle(const std::string& b, const std::vector<std::string>& w);
+    bool liesAb(const std::string& b, const std::string& name);
     void warteAufFenster(const std::string& titel);
     HWND steuerelement(const std::string& name);
     void klicke(HWND hwnd);
     void tippe(const std::u16string& text);
-    void druecke(WORD vk, bool umschalt = false);
+    void druecke(WORD vk, WORD halten = 0);
     void waehle(const std::string& name, int index);
     void fuegeEin(const std::u16string& text);
     void zeige(const std::string& was);
@@ -172,6 +173,10 @@ private:
     void kante(const std::string& name);
     void textlage(const std::string& name);
     void pfeil(const std::string& name);
+    void hintergrund(const std::string& name);
+    void auswahl();
+    void tip(const std::string& name);
+    HWND tipfenster();
     void ansagen();
     void antworte();
     bool schliesseMeldung();
@@ -236,6 +241,7 @@ void Bediener::befehl(const std::vector<std::string>& w) {
 void Bediener::handle(const std::string& b, const std::vector<std::string>& w) {
     const auto wort = [&](std::size_t i) { return i < w.size() ? w[i] : std::string(); };
     const auto zahl = [&](std::size_t i) { return i < w.size() ? std::stoi(w[i]) : 0; };
+    if (liesAb(b, wort(1))) return;
     if (b == "click") {
         klicke(steuerelement(wort(1)));
     } else if (b == "pick") {
@@ -245,31 +251,40 @@ void Bediener::handle(const std::string& b, const std::vector<std::string>& w) {
     } else if (b == "key") {
         zahl(1) == VK_BACK ? druecke(VK_BACK) : tippe(std::u16string(1, static_cast<char16_t>(zahl(1))));
     } else if (b == "press") {
-        druecke(static_cast<WORD>(zahl(1)), wort(2) == "shift");
+        druecke(static_cast<WORD>(zahl(1)), haltetaste(wort(2)));
     } else if (b == "paste") {
         fuegeEin(utf16(wort(1)));
-    } else if (b == "show") {
-        return wort(1) == "focus" ? zeigeFokus() : zeige(wort(1));
-    } else if (b == "zugang") {
-        return zugang(wort(1));
     } else if (b == "zufall") {
         zufall(static_cast<unsigned>(std::stoul(wort(1))), zahl(2));
-    } else if (b == "speicher") {
-        return speicher();
-    } else if (b == "groesse") {
-        return groesse();
-    } else if (b == "kante") {
-        return kante(wort(1));
-    } else if (b == "ansagen") {
-        return ansagen();
-    } else if (b == "textlage") {
-        return textlage(wort(1));
-    } else if (b == "pfeil") {
-        return pfeil(wort(1));
     } else {
         scheitere("unknown command " + b);
     }
     antworte();
+}
+
+// The commands that read what the window shows, and take no step: whether B is one of them.
+bool Bediener::liesAb(const std::string& b, const std::string& name) {
+    // Those that read one control.
+    static const std::map<std::string, void (Bediener::*)(const std::string&)> ueberEines = {
+        {"zugang", &Bediener::zugang},           {"kante", &Bediener::kante},
+        {"textlage", &Bediener::textlage},       {"pfeil", &Bediener::pfeil},
+        {"hintergrund", &Bediener::hintergrund}, {"tip", &Bediener::tip}};
+    if (const auto leser = ueberEines.find(b); leser != ueberEines.end()) {
+        (this->*leser->second)(name);
+    } else if (b == "show") {
+        name == "focus" ? zeigeFokus() : zeige(name);
+    } else if (b == "speicher") {
+        speicher();
+    } else if (b == "groesse") {
+        groesse();
+    } else if (b == "ansagen") {
+        ansagen();
+    } else if (b == "auswahl") {
+        auswahl();
+    } else {
+        return false;
+    }
+    return true;
 }
 
 // The top-level windows of the program's class, each with its title, whether it is shown and its process: what a
@@ -298,7 +313,10 @@ void Bediener::warteAufFenster(const std::string& titel) {
         fenster_ = FindWindowW(L"ORVA", reinterpret_cast<LPCWSTR>(gesucht.c_str()));
     }
     threadId_ = GetWindowThreadProcessId(fenster_, &prozessId_);
-    prozess_ = OpenProcess(SYNCHRONIZE | PROCESS_QUERY_INFORMATION | PROCESS_VM_READ, FALSE, prozessId_);
+    // Its memory is read and written too: a tool tip's text is asked for there (tip).
+    prozess_ =
+        OpenProcess(SYNCHRONIZE | PROCESS_QUERY_INFORMATION | PROCESS_VM_OPERATION | PROCESS_VM_READ | PROCESS_VM_WRITE,
+                    FALSE, prozessId_);
     if (!prozess_) scheitere("the program's process cannot be opened");
     if (!SetWinEventHook(EVENT_OBJECT_NAMECHANGE, EVENT_OBJECT_NAMECHANGE, nullptr, hoere, prozessId_, 0,
                          WINEVENT_OUTOFCONTEXT))
@@ -350,10 +368,11 @@ void Bediener::tippe(const std::u16string& text) {
     warteVerarbeitet();
 }
 
-void Bediener::druecke(WORD vk, bool umschalt) {
-    if (umschalt)
-        sendeEin({taste(VK_SHIFT, 0, 0), taste(vk, 0, 0), taste(vk, 0, KEYEVENTF_KEYUP),
-                  taste(VK_SHIFT, 0, KEYEVENTF_KEYUP)});
+// A key, with HALTEN (Shift, Alt) held around it where given.
+void Bediener::druecke(WORD vk, WORD halten) {
+    if (halten)
+        sendeEin(
+            {taste(halten, 0, 0), taste(vk, 0, 0), taste(vk, 0, KEYEVENTF_KEYUP), taste(halten, 0, KEYEVENTF_KEYUP)});
     else
         sendeEin({taste(vk, 0, 0), taste(vk, 0, KEYEVENTF_KEYUP)});
     warteVerarbeitet();
@@ -623,6 +642,73 @@ void Bediener::pfeil(const std::string& name) {
     const bool gezeichnet = liesBisGefunden(
         knopf, [](const std::vector<std::uint32_t>& pixel) { return std::any_of(pixel.begin(), pixel.end(), dunkel); });
     std::cout << name << ".Pfeil = " << (gezeichnet ? "gezeichnet" : "fehlt") << "\n";
+}
+
+// The colour most of a field's box shows on the screen, its background wherever its text leaves it: the client area
+// of a value field, of a list its text field (the drop-down button beside it has the system's colours).
+void Bediener::hintergrund(const std::string& name) {
+    HWND feld = steuerelement(name);
+    if (HWND text = klasse(feld) == "ComboBox" ? FindWindowExW(feld, nullptr, L"Edit", nullptr) : nullptr) feld = text;
+    RECT r;
+    GetClientRect(feld, &r);
+    MapWindowPoints(feld, nullptr, reinterpret_cast<POINT*>(&r), 2);
+    if (r.right <= r.left || r.bottom <= r.top) scheitere("the box of " + name + " has no room on the screen");
+    std::uint32_t meiste = 0;
+    // Read until one colour covers more than half the box: a box just erased or half drawn shows less.
+    liesBisGefunden(r, [&](const std::vector<std::uint32_t>& pixel) {
+        std::map<std::uint32_t, std::size_t> anzahl;
+        for (const std::uint32_t p : pixel) ++anzahl[p & 0xffffff];
+        const auto haeufigste = std::max_element(anzahl.begin(), anzahl.end(),
+                                                 [](const auto& a, const auto& b) { return a.second < b.second; });
+        meiste = haeufigste->first;
+        return 2 * haeufigste->second > pixel.size();
+    });
+    std::cout << name << ".Hintergrund = " << (meiste >> 16 & 0xff) << ' ' << (meiste >> 8 & 0xff) << ' '
+              << (meiste & 0xff) << '\n';
+}
+
+// The option buttons that are selected, in the driver's order of names; Nothing for none.
+void Bediener::auswahl() {
+    std::string gewaehlt;
+    for (const auto& [name, ort] : orte_)
+        if (ort.art == "OptionButton" && frage(steuerelement(name), BM_GETCHECK) == BST_CHECKED)
+            gewaehlt += (gewaehlt.empty() ? "" : " ") + name;
+    std::cout << "auswahl = " << (gewaehlt.empty() ? "Nothing" : gewaehlt) << '\n';
+}
+
+// The program's tool tips' window: the tips' popup its main window owns.
+HWND Bediener::tipfenster() {
+    HWND tips = nullptr;
+    while ((tips = FindWindowExW(nullptr, tips, TOOLTIPS_CLASSW, nullptr)) != nullptr)
+        if (GetWindow(tips, GW_OWNER) == fenster_) return tips;
+    return nullptr;
+}
+
+// The text of a control's tool tip (TTM_GETTEXTW), as the tip shows it when the mouse rests on the control. The tip
+// window answers into memory of its own process only: the question and the room for the answer are put there.
+void Bediener::tip(const std::string& name) {
+    HWND hwnd = steuerelement(name);
+    HWND tips = tipfenster();
+    if (!tips) scheitere("the program has no tool tips' window (it is made when the mouse first moves over it)");
+    constexpr std::size_t zeichen = 4096;
+    TTTOOLINFOW info{};
+    const std::size_t groesse = sizeof info + zeichen * sizeof(char16_t);
+    void* dort = VirtualAllocEx(prozess_, nullptr, groesse, MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE);
+    if (!dort) scheitere("no memory in the program's process for the tip of " + name);
+    info.cbSize = sizeof info;
+    info.hwnd = hwnd;
+    info.uId = reinterpret_cast<UINT_PTR>(hwnd);
+    // The room for the text follows the question; fresh memory is zeros, an empty text where the tool has none.
+    info.lpszText = reinterpret_cast<LPWSTR>(static_cast<char*>(dort) + sizeof info);
+    std::u16string text(zeichen, u'\0');
+    const bool geschrieben = WriteProcessMemory(prozess_, dort, &info, sizeof info, nullptr);
+    if (geschrieben) frage(tips, TTM_GETTEXTW, zeichen, reinterpret_cast<LPARAM>(dort));
+    const bool gelesen = geschrieben && ReadProcessMemory(prozess_, info.lpszText, text.data(),
+                                                          (zeichen - 1) * sizeof(char16_t), nullptr);
+    VirtualFreeEx(prozess_, dort, 0, MEM_RELEASE);
+    if (!gelesen) scheitere("the tip of " + name + " could not be asked for in the program's memory");
+    text.resize(text.find(u'\0'));
+    std::cout << name << ".Tip = " << zitat(utf8(text)) << '\n';
 }
 
 // After an action: every message box it brought printed and closed; the end once the program has ended.
