@@ -250,6 +250,35 @@ end
 ENDE
 wie_erwartet listen "an open list raised its Click for the entry picked only, a closed one for each arrow"
 
+# A result too long for its label even at the smallest font is cut in its middle; its tool tip holds its whole text
+# after the label's own tip, also for a second, different result cut as well; a result that fits has the label's
+# own tip again. 1E300 m in m with eight places after the comma: 1, a hundred groups of three zeros, the places.
+cat >"$arbeit/tip.orva" <<'ENDE'
+click OptLaenge
+pick Combo1 1
+pick Combo2 1
+pick Combo3 6
+paste "1E300"
+click Command1
+tip Label7
+paste "2E300"
+click Command1
+tip Label7
+paste "1"
+click Command1
+tip Label7
+click Command5
+ENDE
+nullen=$(printf '.000%.0s' $(seq 100))
+{
+  # The client writes the tip's line break as \n.
+  printf 'Label7.Tip = "Hier erscheint das Ergebnis\\n%s%s,00000000"\n' 1 "$nullen" 2 "$nullen"
+  echo 'Label7.Tip = "Hier erscheint das Ergebnis"'
+  echo 'msgbox "Update unter https://orva.invalid/" "feedback an orva@users.invalid"'
+  echo end
+} >"$arbeit/tip.erwartet"
+wie_erwartet tip "each cut result's tip held its whole text"
+
 # The fields the layout colours pale yellow (255, 255, 192) show it on the screen, the lists in their text fields;
 # the format list too when disabled (Roman numerals).
 cat >"$arbeit/farben.orva" <<'ENDE'
