@@ -696,7 +696,8 @@ void Bediener::tip(const std::string& name) {
     void* dort = VirtualAllocEx(prozess_, nullptr, groesse, MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE);
     if (!dort) scheitere("no memory in the program's process for the tip of " + name);
     info.cbSize = sizeof info;
-    info.hwnd = hwnd;
+    // A frame lets the mouse through to the window beneath it, whose rectangle of it has the tip.
+    info.hwnd = passt("Frame", hwnd) ? fenster_ : hwnd;
     info.uId = reinterpret_cast<UINT_PTR>(hwnd);
     // The room for the text follows the question; fresh memory is zeros, an empty text where the tool has none.
     info.lpszText = reinterpret_cast<LPWSTR>(static_cast<char*>(dort) + sizeof info);
