@@ -78,7 +78,7 @@ for tag in "${tage[@]}"; do
   done
 done
 if ! [[ $datum =~ ^[0-9]{1,4}[./-][0-9]{1,4}[./-][0-9]{1,4}$ ]] || [ -z "$heute" ]; then
-  echo "the date printed is not today's (day month year: ${tage[*]}) in a short form, digits between separators"
+  echo "the date printed is not today's (day, month, year: ${tage[0]}) in a short form, digits between separators"
   fehler=1
 fi
 

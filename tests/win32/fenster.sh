@@ -24,7 +24,7 @@ wie_erwartet() {
   if diff -u --label expected --label window "$arbeit/$1.erwartet" "$arbeit/$1.fenster"; then
     echo "$1: $2"
   else
-    echo "$1: the window showed otherwise (the lines above, from the first that differs)"
+    echo "$1: the window showed otherwise (the diff above: - expected, + window)"
     fehler=1
   fi
 }
