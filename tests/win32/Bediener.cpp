@@ -14,7 +14,9 @@
 //   startfehler "TITLE"           a program that could not make its window: its message box of that title (from any
 //                                 process where no window came first) printed and closed; then the program's end
 //   click NAME | pick NAME INDEX | type "TEXT" | key CODE | paste "TEXT" | show NAME[.PROPERTY] | show focus
-//   press VK [shift]              a key by its virtual-key code (Tab 9, Return 13, Space 32, arrows 37 to 40)
+//   press VK [shift|alt]          a key by its virtual-key code (Tab 9, Return 13, Space 32, arrows 37 to 40, F4 115),
+//                                 alone or with Shift or Alt held
+//   auswahl                       which option buttons are selected
 //   zugang NAME                   the control's name and role as MSAA gives them
 //   zufall SAAT SCHRITTE          a random walk of clicks and keys; the window must answer after each
 //   speicher                      the program's peak working set in kB
@@ -24,6 +26,8 @@
 //   pfeil NAME                    whether the closed list's drop-down button shows its arrow on the screen
 //   kinder                        the window's children in their z-order, which screen readers walk, by name
 //   sichtbar NAME                 whether the control shows anything darker than half grey (its text) on the screen
+//   hintergrund NAME              the colour most of a field's box (a list's: its text field's) shows on the screen
+//   tip NAME                      the text of the control's tool tip, as the tip would show it
 //   ansagen                       the name changes the program announced since the last "ansagen" or the start:
 //                                 their number, then each control with its name as MSAA gives it
 //   lage                          the window's outer and client size and its small icon's, and each control's
@@ -36,6 +40,7 @@
 
 #include <windows.h>
 // The Windows headers first.
+#include <commctrl.h>
 #include <oleacc.h>
 #include <psapi.h>
 
@@ -75,19 +80,6 @@ struct Ort {
     int x = 0, y = 0;
     std::string caption;
 };
-
-// The window classes and button types a kind of the driver's is shown by.
-bool passt(const std::string& art, HWND hwnd) {
-    const std::string k = klasse(hwnd);
-    if (art == "ComboBox") return k == "ComboBox";
-    if (art == "TextBox") return k == "Edit";
-    if (art == "Label") return k == "Static";
-    if (k != "Button") return false;
-    const auto typ = GetWindowLongW(hwnd, GWL_STYLE) & BS_TYPEMASK;
-    if (art == "Frame") return typ == BS_GROUPBOX;
-    if (art == "OptionButton") return typ == BS_RADIOBUTTON || typ == BS_AUTORADIOBUTTON;
-    return typ == BS_PUSHBUTTON || typ == BS_DEFPUSHBUTTON;
-}
 
 struct Suche {
     POINT punkt;
@@ -129,6 +121,14 @@ POINT mitte(HWND hwnd) {
     return POINT{x, (r.top + r.bottom) / 2};
 }
 
+// The key "press" holds around its key: Shift or Alt, or none.
+WORD haltetaste(const std::string& wort) {
+    if (wort.empty()) return 0;
+    if (wort == "shift") return VK_SHIFT;
+    if (wort == "alt") return VK_MENU;
+    scheitere("press takes shift or alt, not " + wort);
+}
+
 void sendeEin(std::vector<INPUT> eingaben) {
     if (SendInput(static_cast<UINT>(eingaben.size()), eingaben.data(), sizeof(INPUT)) != eingaben.size())
         scheitere("Windows refused the input (SendInput, error " + std::to_string(GetLastError()) + ")");
@@ -167,11 +167,12 @@ public:
 
 private:
     void handle(const std::string& b, const std::vector<std::string>& w);
+    bool liesAb(const std::string& b, const std::string& name);
     void warteAufFenster(const std::string& titel);
     HWND steuerelement(const std::string& name);
     void klicke(HWND hwnd);
     void tippe(const std::u16string& text);
-    void druecke(WORD vk, bool umschalt = false);
+    void druecke(WORD vk, WORD halten = 0);
     void waehle(const std::string& name, int index);
     void fuegeEin(const std::u16string& text);
     void zeige(const std::string& was);
@@ -188,6 +189,10 @@ private:
     void pfeil(const std::string& name);
     void sichtbar(const std::string& name);
     void kinder();
+    void hintergrund(const std::string& name);
+    void auswahl();
+    void tip(const std::string& name);
+    HWND tipfenster();
     void ansagen();
     void blickbefehl(const std::string& b, const std::vector<std::string>& w);
     std::string blick(int dpi);
@@ -263,6 +268,7 @@ void Bediener::befehl(const std::vector<std::string>& w) {
 void Bediener::handle(const std::string& b, const std::vector<std::string>& w) {
     const auto wort = [&](std::size_t i) { return i < w.size() ? w[i] : std::string(); };
     const auto zahl = [&](std::size_t i) { return i < w.size() ? std::stoi(w[i]) : 0; };
+    if (liesAb(b, wort(1))) return;
     if (b == "click") {
         klicke(steuerelement(wort(1)));
     } else if (b == "pick") {
@@ -272,31 +278,11 @@ void Bediener::handle(const std::string& b, const std::vector<std::string>& w) {
     } else if (b == "key") {
         zahl(1) == VK_BACK ? druecke(VK_BACK) : tippe(std::u16string(1, static_cast<char16_t>(zahl(1))));
     } else if (b == "press") {
-        druecke(static_cast<WORD>(zahl(1)), wort(2) == "shift");
+        druecke(static_cast<WORD>(zahl(1)), haltetaste(wort(2)));
     } else if (b == "paste") {
         fuegeEin(utf16(wort(1)));
-    } else if (b == "show") {
-        return wort(1) == "focus" ? zeigeFokus() : zeige(wort(1));
-    } else if (b == "zugang") {
-        return zugang(wort(1));
     } else if (b == "zufall") {
         zufall(static_cast<unsigned>(std::stoul(wort(1))), zahl(2));
-    } else if (b == "speicher") {
-        return speicher();
-    } else if (b == "groesse") {
-        return groesse();
-    } else if (b == "kante") {
-        return kante(wort(1));
-    } else if (b == "ansagen") {
-        return ansagen();
-    } else if (b == "textlage") {
-        return textlage(wort(1));
-    } else if (b == "pfeil") {
-        return pfeil(wort(1));
-    } else if (b == "kinder") {
-        return kinder();
-    } else if (b == "sichtbar") {
-        return sichtbar(wort(1));
     } else {
         return blickbefehl(b, w);
     }
@@ -309,6 +295,34 @@ void Bediener::blickbefehl(const std::string& b, const std::vector<std::string>&
     if (b == "dpi" && w.size() == 2) return neueDpi(std::stoi(w[1]));
     if (b == "gdi") return gdi();
     scheitere("unknown command " + b);
+}
+
+// The commands that read what the window shows, and take no step: whether B is one of them.
+bool Bediener::liesAb(const std::string& b, const std::string& name) {
+    // Those that read one control.
+    static const std::map<std::string, void (Bediener::*)(const std::string&)> ueberEines = {
+        {"zugang", &Bediener::zugang},           {"kante", &Bediener::kante},
+        {"textlage", &Bediener::textlage},       {"pfeil", &Bediener::pfeil},
+        {"hintergrund", &Bediener::hintergrund}, {"tip", &Bediener::tip},
+        {"sichtbar", &Bediener::sichtbar}};
+    if (const auto leser = ueberEines.find(b); leser != ueberEines.end()) {
+        (this->*leser->second)(name);
+    } else if (b == "show") {
+        name == "focus" ? zeigeFokus() : zeige(name);
+    } else if (b == "speicher") {
+        speicher();
+    } else if (b == "groesse") {
+        groesse();
+    } else if (b == "ansagen") {
+        ansagen();
+    } else if (b == "auswahl") {
+        auswahl();
+    } else if (b == "kinder") {
+        kinder();
+    } else {
+        return false;
+    }
+    return true;
 }
 
 // The top-level windows of the program's class, each with its title, whether it is shown and its process: what a
@@ -338,7 +352,10 @@ void Bediener::warteAufFenster(const std::string& titel) {
     }
     threadId_ = GetWindowThreadProcessId(fenster_, &prozessId_);
     dpi_ = static_cast<int>(GetDpiForWindow(fenster_));
-    prozess_ = OpenProcess(SYNCHRONIZE | PROCESS_QUERY_INFORMATION | PROCESS_VM_READ, FALSE, prozessId_);
+    // Its memory is read and written too: a tool tip's text is asked for there (tip).
+    prozess_ =
+        OpenProcess(SYNCHRONIZE | PROCESS_QUERY_INFORMATION | PROCESS_VM_OPERATION | PROCESS_VM_READ | PROCESS_VM_WRITE,
+                    FALSE, prozessId_);
     if (!prozess_) scheitere("the program's process cannot be opened");
     if (!SetWinEventHook(EVENT_OBJECT_NAMECHANGE, EVENT_OBJECT_NAMECHANGE, nullptr, hoere, prozessId_, 0,
                          WINEVENT_OUTOFCONTEXT))
@@ -390,10 +407,11 @@ void Bediener::tippe(const std::u16string& text) {
     warteVerarbeitet();
 }
 
-void Bediener::druecke(WORD vk, bool umschalt) {
-    if (umschalt)
-        sendeEin({taste(VK_SHIFT, 0, 0), taste(vk, 0, 0), taste(vk, 0, KEYEVENTF_KEYUP),
-                  taste(VK_SHIFT, 0, KEYEVENTF_KEYUP)});
+// A key, with HALTEN (Shift, Alt) held around it where given.
+void Bediener::druecke(WORD vk, WORD halten) {
+    if (halten)
+        sendeEin(
+            {taste(halten, 0, 0), taste(vk, 0, 0), taste(vk, 0, KEYEVENTF_KEYUP), taste(halten, 0, KEYEVENTF_KEYUP)});
     else
         sendeEin({taste(vk, 0, 0), taste(vk, 0, KEYEVENTF_KEYUP)});
     warteVerarbeitet();
@@ -467,7 +485,8 @@ std::string Bediener::nameVon(HWND hwnd) {
     return unbekannt;
 }
 
-// The name and role of a window's client object, as MSAA gives them to a screen reader; the role -1 where none is read.
+// The name and role of a window's client object, as MSAA gives them to a screen reader; the role -1 where none is
+// read.
 std::pair<std::string, long> msaa(HWND hwnd, const std::string& name) {
     IAccessible* acc = nullptr;
     if (FAILED(AccessibleObjectFromWindow(hwnd, static_cast<DWORD>(OBJID_CLIENT), iidAccessible,
@@ -567,8 +586,9 @@ void Bediener::groesse() {
     std::cout << "groesse = " << r.right << ' ' << r.bottom << '\n';
 }
 
-// Whether the frame's right edge is drawn whole on the screen: the column of its outer line, found at half its height,
-// has that line's colour from just below the caption to its foot, also where a control outside lies beside it.
+// Whether the frame's right edge is drawn whole on the screen: the column of its outer line, found at half its
+// height, has that line's colour from just below the caption to its foot, also where a control outside lies beside
+// it.
 void Bediener::kante(const std::string& name) {
     HWND rahmen = steuerelement(name);
     RECT r;
@@ -655,8 +675,8 @@ void Bediener::textlage(const std::string& name) {
 
 void Bediener::pfeil(const std::string& name) {
     HWND liste = steuerelement(name);
-    // The button is a square at the right end of the closed box (GetComboBoxInfo does not reach into another process
-    // under Wine); read as the program last drew it: the client draws nothing anew here.
+    // The button is a square at the right end of the closed box (GetComboBoxInfo does not reach into another
+    // process under Wine); read as the program last drew it: the client draws nothing anew here.
     RECT box;
     GetWindowRect(liste, &box);
     const RECT knopf{box.right - (box.bottom - box.top), box.top + 2, box.right - 2, box.bottom - 2};
@@ -814,11 +834,81 @@ void Bediener::startfehler(const std::string& titel) {
     beendet_ = true;
 }
 
+// The colour most of a field's box shows on the screen, its background wherever its text leaves it: the client
+// area of a value field, of a list its text field (the drop-down button beside it has the system's colours).
+void Bediener::hintergrund(const std::string& name) {
+    HWND feld = steuerelement(name);
+    if (HWND text = klasse(feld) == "ComboBox" ? FindWindowExW(feld, nullptr, L"Edit", nullptr) : nullptr) feld = text;
+    RECT r;
+    GetClientRect(feld, &r);
+    MapWindowPoints(feld, nullptr, reinterpret_cast<POINT*>(&r), 2);
+    if (r.right <= r.left || r.bottom <= r.top) scheitere("the box of " + name + " has no room on the screen");
+    std::uint32_t meiste = 0;
+    // Read until one colour covers more than half the box: a box just erased or half drawn shows less.
+    liesBisGefunden(r, [&](const std::vector<std::uint32_t>& pixel) {
+        std::map<std::uint32_t, std::size_t> anzahl;
+        for (const std::uint32_t p : pixel) ++anzahl[p & 0xffffff];
+        const auto haeufigste = std::max_element(anzahl.begin(), anzahl.end(),
+                                                 [](const auto& a, const auto& b) { return a.second < b.second; });
+        meiste = haeufigste->first;
+        return 2 * haeufigste->second > pixel.size();
+    });
+    std::cout << name << ".Hintergrund = " << (meiste >> 16 & 0xff) << ' ' << (meiste >> 8 & 0xff) << ' '
+              << (meiste & 0xff) << '\n';
+}
+
+// The option buttons that are selected, in the driver's order of names; Nothing for none.
+void Bediener::auswahl() {
+    std::string gewaehlt;
+    for (const auto& [name, ort] : orte_)
+        if (ort.art == "OptionButton" && frage(steuerelement(name), BM_GETCHECK) == BST_CHECKED)
+            gewaehlt += (gewaehlt.empty() ? "" : " ") + name;
+    std::cout << "auswahl = " << (gewaehlt.empty() ? "Nothing" : gewaehlt) << '\n';
+}
+
+// The program's tool tips' window: the tips' popup its main window owns.
+HWND Bediener::tipfenster() {
+    HWND tips = nullptr;
+    while ((tips = FindWindowExW(nullptr, tips, TOOLTIPS_CLASSW, nullptr)) != nullptr)
+        if (GetWindow(tips, GW_OWNER) == fenster_) return tips;
+    return nullptr;
+}
+
+// The text of a control's tool tip (TTM_GETTEXTW), as the tip shows it when the mouse rests on the control. The
+// tip window answers into memory of its own process only: the question and the room for the answer are put
+// there.
+void Bediener::tip(const std::string& name) {
+    HWND hwnd = steuerelement(name);
+    HWND tips = tipfenster();
+    if (!tips) scheitere("the program has no tool tips' window (it is made when the mouse first moves over it)");
+    constexpr std::size_t zeichen = 4096;
+    TTTOOLINFOW info{};
+    const std::size_t groesse = sizeof info + zeichen * sizeof(char16_t);
+    void* dort = VirtualAllocEx(prozess_, nullptr, groesse, MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE);
+    if (!dort) scheitere("no memory in the program's process for the tip of " + name);
+    info.cbSize = sizeof info;
+    // A frame lets the mouse through to the window beneath it, whose rectangle of it has the tip.
+    info.hwnd = passt("Frame", hwnd) ? fenster_ : hwnd;
+    info.uId = reinterpret_cast<UINT_PTR>(hwnd);
+    // The room for the text follows the question; fresh memory is zeros, an empty text where the tool has none.
+    info.lpszText = reinterpret_cast<LPWSTR>(static_cast<char*>(dort) + sizeof info);
+    std::u16string text(zeichen, u'\0');
+    const bool geschrieben = WriteProcessMemory(prozess_, dort, &info, sizeof info, nullptr);
+    if (geschrieben) frage(tips, TTM_GETTEXTW, zeichen, reinterpret_cast<LPARAM>(dort));
+    const bool gelesen = geschrieben && ReadProcessMemory(prozess_, info.lpszText, text.data(),
+                                                          (zeichen - 1) * sizeof(char16_t), nullptr);
+    VirtualFreeEx(prozess_, dort, 0, MEM_RELEASE);
+    if (!gelesen) scheitere("the tip of " + name + " could not be asked for in the program's memory");
+    text.resize(text.find(u'\0'));
+    std::cout << name << ".Tip = " << zitat(utf8(text)) << '\n';
+}
+
 // After an action: every message box it brought printed and closed; the end once the program has ended.
 void Bediener::antworte() {
     bool meldung = false;
     while (schliesseMeldung()) meldung = true;
-    // What the handler does after its box: it has done it once the program takes the next input, unless it ended.
+    // What the handler does after its box: it has done it once the program takes the next input, unless it
+    // ended.
     if ((!meldung || warteVerarbeitet()) && WaitForSingleObject(prozess_, 0) != WAIT_OBJECT_0) {
         if (antwortet(antwortZeit)) return;
         // A window that is gone belongs to a program that is ending (after the box of "Beenden", say).
@@ -843,9 +933,9 @@ bool Bediener::schliesseMeldung() {
     auto nochmal = std::chrono::steady_clock::now() + std::chrono::seconds(1);
     while (IsWindow(s.gefunden) && IsWindowVisible(s.gefunden)) {
         if (std::chrono::steady_clock::now() > ende) scheitere("the message box stayed open after its OK");
-        // Wine now and then loses the first click on a box just shown, while the machine is busy. The button is then
-        // pressed by its own message, which goes nowhere once the box is gone, where a second click could land on
-        // the window beneath it.
+        // Wine now and then loses the first click on a box just shown, while the machine is busy. The button is
+        // then pressed by its own message, which goes nowhere once the box is gone, where a second click could
+        // land on the window beneath it.
         if (std::chrono::steady_clock::now() > nochmal) {
             PostMessageW(ok, BM_CLICK, 0, 0);
             nochmal = std::chrono::steady_clock::now() + std::chrono::seconds(1);
@@ -877,11 +967,11 @@ bool Bediener::antwortet(UINT ms) {
     return SendMessageTimeoutW(fenster_, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, ms, &antwort) != 0;
 }
 
-// Returns once the program has taken every input sent so far: a key no control uses (F24) goes after them, and the
-// key state the two threads share says when the program has taken it. False when the program ended meanwhile.
-// Wine sets its key state anew from the X server's whenever the X focus moves (a message box opening or closing), and
-// X has never seen F24 go down: a down the program took may so read as up. The key is then sent again after a
-// second; a repeated F24 does nothing either.
+// Returns once the program has taken every input sent so far: a key no control uses (F24) goes after them, and
+// the key state the two threads share says when the program has taken it. False when the program ended
+// meanwhile. Wine sets its key state anew from the X server's whenever the X focus moves (a message box opening
+// or closing), and X has never seen F24 go down: a down the program took may so read as up. The key is then
+// sent again after a second; a repeated F24 does nothing either.
 bool Bediener::warteVerarbeitet() {
     // The key goes down, then up; each once the program has taken the step before.
     const auto genommen = [this](bool unten) {

@@ -93,6 +93,18 @@ std::string klasse(HWND hwnd) {
     return name;
 }
 
+bool passt(const std::string& art, HWND hwnd) {
+    const std::string k = klasse(hwnd);
+    if (art == "ComboBox") return k == "ComboBox";
+    if (art == "TextBox") return k == "Edit";
+    if (art == "Label") return k == "Static";
+    if (k != "Button") return false;
+    const auto typ = GetWindowLongW(hwnd, GWL_STYLE) & BS_TYPEMASK;
+    if (art == "Frame") return typ == BS_GROUPBOX;
+    if (art == "OptionButton") return typ == BS_RADIOBUTTON || typ == BS_AUTORADIOBUTTON;
+    return typ == BS_PUSHBUTTON || typ == BS_DEFPUSHBUTTON;
+}
+
 void legeInZwischenablage(const std::u16string& text) {
     const std::size_t bytes = (text.size() + 1) * sizeof(char16_t);
     HGLOBAL speicher = GlobalAlloc(GMEM_MOVEABLE, bytes);

@@ -28,6 +28,9 @@ std::optional<std::vector<std::string>> zerlege(const std::string& zeile);
 
 std::u16string fenstertext(HWND hwnd);
 std::string klasse(HWND hwnd);
+// Whether a window is of the classes and button types a kind of the driver's (CommandButton, OptionButton, Frame,
+// ComboBox, TextBox, Label) is shown by.
+bool passt(const std::string& art, HWND hwnd);
 void legeInZwischenablage(const std::u16string& text);
 
 // The property a bare "show NAME" prints for a control of the driver's kind.

@@ -4,7 +4,8 @@
 # "Protokoll drucken" under Wine, whose printing goes to the CUPS queues libcups sees, here a private scheduler's:
 # - no queue at all: the model's message (read from its box), and the program goes on;
 # - a PDF queue as the default: no message, one page whose lines are the protocol the driver prints for the same
-#   steps (blanks squeezed, the date and time as the system writes them left out);
+#   steps (blanks squeezed, the date and time as the system writes them left out), and the date in the system's
+#   short form, today's;
 # - the queue refusing jobs: the model's message again, and nothing printed.
 # Each case starts the program anew, as Wine reads the printers when a program starts.
 # Usage: druck.sh ORVA_EXE ORVA_SCRIPT_EXE ORVA_BEDIENER_EXE
@@ -43,7 +44,9 @@ fall "no queue" none
 
 lpadmin -p TestPDF -v "file://$pdf" -P /usr/share/ppd/cupsfilters/Generic-PDF_Printer-PDF.ppd -E 2>/dev/null
 lpadmin -d TestPDF
+tage=("$(date +'%-d %-m %Y')")
 fall "PDF queue" ok
+tage+=("$(date +'%-d %-m %Y')")
 warte_bis 60 pdf_fertig || { echo "no PDF from the queue: $(lpstat -W all -o)"; exit 1; }
 seiten=$(pdfinfo "$pdf" | sed -n 's/^Pages: *//p')
 [ "$seiten" = 1 ] || { echo "the protocol has $seiten pages"; fehler=1; }
@@ -57,6 +60,25 @@ then
   echo "PDF queue: one page, as the driver prints it:"
   pdftotext -layout "$pdf" - | sed '/^[[:space:]]*$/d'
 else
+  fehler=1
+fi
+
+# The day of the print in the system's short form of a date (DATE_SHORTDATE): three numbers between separators, as in
+# 14.03.2026 or 3/14/2026, today's day, month and year (or its last two digits) in the order the form has them; the
+# long form would name the weekday and the month. Today is the day before or after the print, in case it ended.
+datum=$(pdftotext -layout "$pdf" - | sed -n 's/.*Ausdruckdatum \(.*\) um .*/\1/p' | sed 's/ *$//')
+echo "PDF queue: the date printed: \"$datum\""
+# zahlen TEXT: the numbers in TEXT without leading zeros, sorted, on one line.
+zahlen() { grep -oE '[0-9]+' <<<"$1" | sed 's/^0*\([0-9]\)/\1/' | sort -n | tr '\n' ' '; }
+heute=
+for tag in "${tage[@]}"; do
+  read -r t m j <<<"$tag"
+  for jahr in "$j" $((j % 100)); do
+    if [ "$(zahlen "$datum")" = "$(zahlen "$t $m $jahr")" ]; then heute=$tag; fi
+  done
+done
+if ! [[ $datum =~ ^[0-9]{1,4}[./-][0-9]{1,4}[./-][0-9]{1,4}$ ]] || [ -z "$heute" ]; then
+  echo "the date printed is not today's (day, month, year: ${tage[0]}) in a short form, digits between separators"
   fehler=1
 fi
 

@@ -24,6 +24,7 @@ wie_erwartet() {
   if diff -u --label expected --label window "$arbeit/$1.erwartet" "$arbeit/$1.fenster"; then
     echo "$1: $2"
   else
+    echo "$1: the window showed otherwise (the diff above: - expected, + window)"
     fehler=1
   fi
 }
@@ -146,4 +147,168 @@ wie_erwartet tastatur "the keyboard alone went through every control as expected
 } >"$arbeit/folge.erwartet"
 printf '%s\n' kinder "click Command5" >"$arbeit/folge.orva"
 wie_erwartet folge "a screen reader meets the children in the driver's reading order"
+
+# The arrows go round all the category buttons from top to bottom (the layout's Top: Länge, Masse, Zeit, Temperatur,
+# Binäres, Römisches, Fläche, Volumen, Volumenstrom, Massenstrom, Dichte, Druck, Leistung, Arbeit, Kraft), Down from
+# the last to the first, Up from the first to the last; each selects the button it reaches. The first focus is on
+# Druck, selected: 15 times Down come back to it, and 15 times Up.
+oben_nach_unten=(OptLaenge OptMasse OptZeit OptTemp OptBin OptRoem OptFlaeche OptVolumen OptVolStrom OptMassenStrom
+  OptDichte OptDruck OptLeistung OptArbeit OptKraft)
+druck=11
+{
+  echo auswahl
+  for _ in "${oben_nach_unten[@]}"; do printf '%s\n' "press 40" auswahl; done
+  for _ in "${oben_nach_unten[@]}"; do printf '%s\n' "press 38" auswahl; done
+  printf '%s\n' "show focus" "click Command5"
+} >"$arbeit/pfeile.orva"
+{
+  echo "auswahl = OptDruck"
+  for schritt in $(seq 15); do echo "auswahl = ${oben_nach_unten[$(((druck + schritt) % 15))]}"; done
+  for schritt in $(seq 15); do echo "auswahl = ${oben_nach_unten[$(((druck - schritt + 15) % 15))]}"; done
+  echo "focus = OptDruck"
+  echo 'msgbox "Update unter https://orva.invalid/" "feedback an orva@users.invalid"'
+  echo end
+} >"$arbeit/pfeile.erwartet"
+wie_erwartet pfeile "the arrows went round all 15 category buttons, top to bottom and back"
+
+# Tab and Shift+Tab into the category buttons land on the one selected, here Zeit, chosen with the mouse (the button
+# of the lowest tab index is Druck): from the next stop back, and round the whole window.
+{
+  printf '%s\n' "click OptZeit" "press 9" "show focus" "press 9 shift" "show focus" auswahl
+  printf 'press 9\n%.0s' $(seq 8)
+  printf '%s\n' "show focus" auswahl "press 9 shift" "show focus" "press 9" "show focus" auswahl "click Command5"
+} >"$arbeit/gruppe.orva"
+cat >"$arbeit/gruppe.erwartet" <<'ENDE'
+focus = Combo1
+focus = OptZeit
+auswahl = OptZeit
+focus = OptZeit
+auswahl = OptZeit
+focus = Command5
+focus = OptZeit
+auswahl = OptZeit
+msgbox "Update unter https://orva.invalid/" "feedback an orva@users.invalid"
+end
+ENDE
+wie_erwartet gruppe "Tab came into the category buttons on the one selected"
+
+# A list's Click, seen in what its handler writes (Combo1's the given unit's symbol in Label3, Combo2's the wanted
+# unit's in Label4, emptying the result): in the open list (F4 or Alt+Down) the arrows raise none, Return one for
+# the entry it closes on; in the closed list each arrow one. Length's units begin km, m, dm, cm, mm.
+cat >"$arbeit/listen.orva" <<'ENDE'
+click OptLaenge
+show Label3
+click Combo1
+press 115
+press 40
+show Label3
+press 40
+show Label3
+press 13
+show Combo1.ListIndex
+show Label3
+press 40
+show Label3
+press 40
+show Label3
+press 38
+show Label3
+press 40 alt
+press 38
+show Label3
+press 38
+show Label3
+press 13
+show Combo1.ListIndex
+show Label3
+paste "1"
+click Command1
+show Label7
+click Combo2
+press 40 alt
+press 40
+show Label7
+show Label4
+press 13
+show Combo2.ListIndex
+show Label7
+show Label4
+click Command5
+ENDE
+cat >"$arbeit/listen.erwartet" <<'ENDE'
+Label3.Caption = "km"
+Label3.Caption = "km"
+Label3.Caption = "km"
+Combo1.ListIndex = 2
+Label3.Caption = "dm"
+Label3.Caption = "cm"
+Label3.Caption = "mm"
+Label3.Caption = "cm"
+Label3.Caption = "cm"
+Label3.Caption = "cm"
+Combo1.ListIndex = 1
+Label3.Caption = "m"
+Label7.Caption = "0,001"
+Label7.Caption = "0,001"
+Label4.Caption = "km"
+Combo2.ListIndex = 1
+Label7.Caption = ""
+Label4.Caption = "m"
+msgbox "Update unter https://orva.invalid/" "feedback an orva@users.invalid"
+end
+ENDE
+wie_erwartet listen "an open list raised its Click for the entry picked only, a closed one for each arrow"
+
+# A result too long for its label even at the smallest font is cut in its middle; its tool tip holds its whole text
+# after the label's own tip, also for a second, different result cut as well; a result that fits has the label's
+# own tip again. 1E300 m in m with eight places after the comma: 1, a hundred groups of three zeros, the places.
+cat >"$arbeit/tip.orva" <<'ENDE'
+click OptLaenge
+pick Combo1 1
+pick Combo2 1
+pick Combo3 6
+paste "1E300"
+click Command1
+tip Label7
+paste "2E300"
+click Command1
+tip Label7
+paste "1"
+click Command1
+tip Label7
+click Command5
+ENDE
+nullen=$(printf '.000%.0s' $(seq 100))
+{
+  # The client writes the tip's line break as \n.
+  printf 'Label7.Tip = "Hier erscheint das Ergebnis\\n%s%s,00000000"\n' 1 "$nullen" 2 "$nullen"
+  echo 'Label7.Tip = "Hier erscheint das Ergebnis"'
+  echo 'msgbox "Update unter https://orva.invalid/" "feedback an orva@users.invalid"'
+  echo end
+} >"$arbeit/tip.erwartet"
+wie_erwartet tip "each cut result's tip held its whole text"
+
+# The fields the layout colours pale yellow (255, 255, 192) show it on the screen, the lists in their text fields;
+# the format list too when disabled (Roman numerals).
+cat >"$arbeit/farben.orva" <<'ENDE'
+hintergrund Text1
+hintergrund Combo1
+hintergrund Combo2
+hintergrund Combo3
+click OptRoem
+show Combo3.Enabled
+hintergrund Combo3
+click Command5
+ENDE
+cat >"$arbeit/farben.erwartet" <<'ENDE'
+Text1.Hintergrund = 255 255 192
+Combo1.Hintergrund = 255 255 192
+Combo2.Hintergrund = 255 255 192
+Combo3.Hintergrund = 255 255 192
+Combo3.Enabled = False
+Combo3.Hintergrund = 255 255 192
+msgbox "Update unter https://orva.invalid/" "feedback an orva@users.invalid"
+end
+ENDE
+wie_erwartet farben "the coloured fields showed their pale yellow"
 exit "$fehler"

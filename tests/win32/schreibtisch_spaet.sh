@@ -5,7 +5,8 @@
 # (explorer.exe /desktop) is held (SIGSTOP) for 14 s as it starts, after the server starts anew. The client makes
 # the first window (schreibtisch_bereit): it is told the desktop is no process's, a new client finds the desktop
 # process's, and the program's window is then seen and ends with Beenden. Restarts the prefix's server, so it runs
-# alone (RUN_SERIAL), and leaves it up with its desktop, as the fixture did.
+# alone (RUN_SERIAL), and leaves it up with its desktop, as the fixture did. Only this prefix's desktop process is
+# held (other tests' prefixes may run beside it), and it goes on however the test ends.
 # Usage: schreibtisch_spaet.sh ORVA_EXE ORVA_SCRIPT_EXE ORVA_BEDIENER_EXE
 set -Eeuo pipefail
 shopt -s inherit_errexit
@@ -14,28 +15,40 @@ orva=$1 skript=$2 bediener=$3
 . "$(dirname "$0")/wine_werkzeug.sh"
 werkzeuge_da wine wineserver wineboot pgrep
 richte_ein spaet neu
-# However it ends: the holder stopped, then a server with its desktop for the later tests.
+# However it ends: the holder stopped and the process it held let go on, then a server with its desktop for the
+# later tests.
 halter=
+lass_gehen() {
+  if [ -s "$arbeit/gehalten" ]; then kill -CONT "$(cat "$arbeit/gehalten")" 2>/dev/null || true; fi
+}
 aufhoeren() {
   [ -z "$halter" ] || kill "$halter" 2>/dev/null || true
-  starte_server_neu
-  schreibtisch_bereit "$bediener" || true
+  [ -z "$halter" ] || wait "$halter" 2>/dev/null || true
+  lass_gehen
+  starte_server_neu || echo "at the end: the prefix's server did not start again"
+  schreibtisch_bereit "$bediener" || echo "at the end: Wine's desktop did not come for the later tests"
   raeume_auf
 }
 trap aufhoeren EXIT
-orte "$skript" >"$arbeit/orte"
+orte "$skript" >"$arbeit/orte" || { echo "the controls' places could not be read from the driver"; exit 1; }
 
-# The server started anew, and the first desktop process after it held for 14 s in the background (halter);
-# arbeit/gehalten says it was.
-starte_server_neu
+# The server started anew, and the first desktop process of this prefix after it held for 14 s in the background
+# (halter), which lets it go on when its time is up or it is stopped itself; arbeit/gehalten says which it held.
+starte_server_neu || { echo "the prefix's server did not start again"; exit 1; }
 (
+  schlaf=
+  trap '[ -z "$schlaf" ] || kill "$schlaf" 2>/dev/null; lass_gehen' EXIT
+  trap 'exit 0' TERM INT
   for _ in $(seq 3000); do
-    pid=$(pgrep -f 'explorer\.exe /desktop' || true)
+    pid=$(prefix_prozesse 'explorer\.exe /desktop')
+    pid=${pid%%$'\n'*}
     if [ -n "$pid" ]; then
-      kill -STOP "$pid"
       echo "$pid" >"$arbeit/gehalten"
-      sleep 14
-      kill -CONT "$pid" 2>/dev/null || true
+      kill -STOP "$pid"
+      # Waited on, not slept in the foreground: a signal to the holder is taken at once.
+      sleep 14 &
+      schlaf=$!
+      wait "$schlaf"
       exit 0
     fi
     sleep 0.01
@@ -43,8 +56,8 @@ starte_server_neu
 ) &
 halter=$!
 schreibtisch_bereit "$bediener" 2>"$arbeit/versuche" ||
-  { cat "$arbeit/versuche"; echo "Wine's desktop never came"; exit 1; }
-[ -s "$arbeit/gehalten" ] || { echo "no desktop process was held: nothing was checked"; exit 1; }
+  { cat "$arbeit/versuche"; echo "Wine's desktop never came after the held one"; exit 1; }
+[ -s "$arbeit/gehalten" ] || { echo "no desktop process of this prefix was held: nothing was checked"; exit 1; }
 grep -q 'try 1: Schreibtisch = fehlt' "$arbeit/versuche" ||
   { echo "the late desktop was not seen: $(cat "$arbeit/versuche")"; exit 1; }
 echo "the client's window first: $(head -n 1 "$arbeit/versuche"), then the desktop process's"
@@ -55,5 +68,6 @@ printf '%s\n' 'show Label7' 'click Command5' >"$arbeit/spaet.orva"
   echo end
 } >"$arbeit/erwartet"
 bediene "$orva" "$bediener" "$arbeit/orte" "$arbeit/spaet.orva" >"$arbeit/fenster" || true
-diff -u --label expected --label window "$arbeit/erwartet" "$arbeit/fenster"
+diff -u --label expected --label window "$arbeit/erwartet" "$arbeit/fenster" ||
+  { echo "the program's window after the late desktop did not show as expected"; exit 1; }
 echo "then the program's window was seen and ended with Beenden"

@@ -122,9 +122,29 @@ berichte_orva() {
     if beendet "$orva_pid"; then echo "! the program has ended"; else echo "! the program is still running"; fi
     echo "! its output:"
     tail -n 40 "$arbeit/orva.log"
-    echo "! Wine's processes:"
-    pgrep -a -f '[.]exe|wineserver' || true
+    echo "! Wine's processes in this prefix:"
+    prefix_prozesse '[.]exe|wineserver' | while read -r pid; do ps -o pid=,args= -p "$pid" || true; done
   } >&2
+}
+
+# prefix_von PID: the prefix a Wine process runs in (its WINEPREFIX, else Wine's default ~/.wine), its path made
+# absolute; nothing where the process has gone.
+prefix_von() {
+  local umgebung prefix
+  umgebung=$(tr '\0' '\n' 2>/dev/null <"/proc/$1/environ") || return 0
+  prefix=$(sed -n 's/^WINEPREFIX=//p' <<<"$umgebung")
+  realpath -m "${prefix:-$HOME/.wine}"
+}
+
+# prefix_prozesse PATTERN: the PIDs of this prefix's processes whose command line matches PATTERN (as pgrep -f
+# matches), one a line. Other tests' Wine prefixes may run beside this one on the same machine, each with its own
+# server and desktop process: only those whose WINEPREFIX is this one's are this test's.
+prefix_prozesse() {
+  local eigen pid
+  eigen=$(realpath -m "$WINEPREFIX")
+  for pid in $(pgrep -f "$1" || true); do
+    if [ "$(prefix_von "$pid")" = "$eigen" ]; then echo "$pid"; fi
+  done
 }
 
 # modell SKRIPT SZENARIO: what the scenario driver prints for the scenario's steps, the lines the client prints too.

@@ -88,7 +88,9 @@ void passeBeschriftungEin(Bindung& bindung, const Steuerelement& label) {
     GetWindowRect(hwnd, &rahmen);
     MapWindowPoints(nullptr, bindung.fenster(), reinterpret_cast<POINT*>(&rahmen), 2);
     RedrawWindow(bindung.fenster(), &rahmen, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
-    if (warGeschnitten != bild.geschnitten) zeigeTip(bindung, label);
+    // A cut label's tip holds its whole text, which may be another one's at each fit: renewed where the label is cut or
+    // was.
+    if (warGeschnitten || bild.geschnitten) zeigeTip(bindung, label);
 }
 
 void zeichneBeschriftung(Bindung& bindung, const DRAWITEMSTRUCT& zeichnung) {

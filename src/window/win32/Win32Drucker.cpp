@@ -78,6 +78,8 @@ std::u16string standarddrucker() {
     return name;
 }
 
+bool dokumentGedruckt(int endDocErgebnis) { return endDocErgebnis > 0; }
+
 bool Win32Drucker::standarddruckerDa() { return !standarddrucker().empty(); }
 
 bool Win32Drucker::druckeSeite(const std::vector<Druckzeile>& seite) {
@@ -95,7 +97,7 @@ bool Win32Drucker::druckeSeite(const std::vector<Druckzeile>& seite) {
         AbortDoc(dc);
         return false;
     }
-    return EndDoc(dc) > 0;
+    return dokumentGedruckt(EndDoc(dc));
 }
 
 }  // namespace win32

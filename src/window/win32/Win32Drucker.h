@@ -21,5 +21,9 @@ protected:
 // The name of the default printer; empty where there is none.
 std::u16string standarddrucker();
 
+// Whether EndDoc's answer says the spooler took the document: greater than zero; zero or less (SP_ERROR and the other
+// SP_ codes, or 0 as Wine answers for a queue that refuses the job) is a failure.
+bool dokumentGedruckt(int endDocErgebnis);
+
 }  // namespace win32
 }  // namespace orva
