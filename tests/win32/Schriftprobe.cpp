@@ -21,8 +21,8 @@
 #include "Bedienerhilfen.h"
 #include "window/Form1.h"
 #include "window/Layout.h"
-#include "window/win32/Aufbau.h"
 #include "window/win32/Masse.h"
+#include "window/win32/Platzierung.h"
 #include "window/win32/Text16.h"
 #include "window/win32/Win32Fenster.h"
 

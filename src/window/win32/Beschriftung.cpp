@@ -4,18 +4,22 @@
 #include "window/win32/Beschriftung.h"
 
 #include <algorithm>
+#include <unordered_map>
 #include <vector>
 
 #include "window/Einpassung.h"
-#include "window/win32/Aufbau.h"
 #include "window/win32/Halter.h"
 #include "window/win32/Masse.h"
 #include "window/win32/Text16.h"
+#include "window/win32/Tips.h"
 
 namespace orva {
 namespace win32 {
 
 namespace {
+
+// What each label shows, as last fitted.
+using Bilder = std::unordered_map<const Steuerelement*, Beschriftungsbild>;
 
 std::vector<std::u16string> zeilenVon(Bindung& bindung, const Steuerelement& label, const Beschriftungsbild& bild,
                                       HFONT font) {
@@ -48,6 +52,12 @@ int zeichneZeile(HDC dc, int x, int y, const RECT& rahmen, const std::u16string&
 
 }  // namespace
 
+bool geschnitten(Bindung& bindung, const Steuerelement& label) {
+    const Bilder& bilder = bindung.zustand<Bilder>();
+    const auto bild = bilder.find(&label);
+    return bild != bilder.end() && bild->second.geschnitten;
+}
+
 bool umbricht(Bindung& bindung, const Steuerelement& label) {
     const Gestalt& g = label.gestalt();
     const TEXTMETRICW masse =
@@ -78,8 +88,9 @@ void passeBeschriftungEin(Bindung& bindung, const Steuerelement& label) {
             passeZeileEin(label.Caption(), g.schrift.groesse, breite, hoehe, schriften.messung(g.schrift, dpi));
         bild = {zeile.groesse, zuUtf16(zeile.text), zeile.geschnitten, false};
     }
-    const bool warGeschnitten = bindung.bilder[&label].geschnitten;
-    bindung.bilder[&label] = bild;
+    Beschriftungsbild& gezeigt = bindung.zustand<Bilder>()[&label];
+    const bool warGeschnitten = gezeigt.geschnitten;
+    gezeigt = bild;
     HWND hwnd = bindung.hwnd(label);
     SendMessageW(hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(schriften.schrift(g.schrift, bild.groesse, dpi)), FALSE);
     // A label draws no background of its own (a frame's edge may run beneath it): the window beneath clears the old
@@ -97,7 +108,7 @@ void zeichneBeschriftung(Bindung& bindung, const DRAWITEMSTRUCT& zeichnung) {
     const Steuerelement* label = bindung.element(zeichnung.hwndItem);
     if (!label) return;
     const Gestalt& g = label->gestalt();
-    const Beschriftungsbild& bild = bindung.bilder[label];
+    const Beschriftungsbild& bild = bindung.zustand<Bilder>()[label];
     HDC dc = zeichnung.hDC;
     const RECT& rahmen = zeichnung.rcItem;
     HFONT font = bindung.schriften().schrift(g.schrift, bild.groesse, bindung.dpi());

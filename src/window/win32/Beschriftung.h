@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include <string>
+
 #include "window/win32/Bindung.h"
 
 namespace orva {
@@ -10,6 +12,17 @@ namespace win32 {
 
 // Labels are drawn by the binding (SS_OWNERDRAW): each glyph stands where the text was measured, so a fitted text
 // ends where it was fitted to end, also where a system draws glyphs wider than it measures them.
+
+// What a label shows in its room: its fitted size and text (its lines, or its start and end around "…").
+struct Beschriftungsbild {
+    double groesse = 0;
+    std::u16string text;
+    bool geschnitten = false;  // cut in the middle: its tool tip shows the whole text
+    bool umbrochen = false;    // broken at word boundaries into as many lines as its room holds
+};
+
+// Whether a label's text is cut in its middle as last fitted: its tool tip shows the whole text.
+bool geschnitten(Bindung& bindung, const Steuerelement& label);
 
 // Whether a label has room for two lines of its layout font: it wraps its text at word boundaries.
 bool umbricht(Bindung& bindung, const Steuerelement& label);

@@ -105,11 +105,7 @@ LRESULT CALLBACK Bindung::reicheWeiter(HWND hwnd, UINT nachricht, WPARAM wParam,
     return bindung ? bindung->vorige(hwnd, nachricht, wParam, lParam) : DefWindowProcW(hwnd, nachricht, wParam, lParam);
 }
 
-void Bindung::zeigeAufgeschobenes() {
-    // Each list shows its latest state once, however many changes the action made to it.
-    const std::vector<const Steuerelement*> offen = std::exchange(offeneListen, {});
-    for (const Steuerelement* liste : offen) zeigeAufgeschobeneListe(*this, *liste);
-}
+void Bindung::zeigeAufgeschobenes() { zeigeAufgeschobeneListen(*this); }
 
 void Bindung::verbirgFenster() {
     if (fenster_ && IsWindowVisible(fenster_)) ShowWindow(fenster_, SW_HIDE);

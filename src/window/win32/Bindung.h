@@ -6,31 +6,17 @@
 #include <windows.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <utility>
 #include <vector>
 
 #include "window/Modellbindung.h"
-#include "window/win32/Einpassen.h"
+#include "window/win32/Schriften.h"
 
 namespace orva {
 namespace win32 {
-
-// What a label shows in its room: its fitted size and text (its lines, or its start and end around "…").
-struct Beschriftungsbild {
-    double groesse = 0;
-    std::u16string text;
-    bool geschnitten = false;  // cut in the middle: its tool tip shows the whole text
-    bool umbrochen = false;    // broken at word boundaries into as many lines as its room holds
-};
-
-// A drop-down list as the window shows it: the entries it holds, and whether the model's list changed during the
-// current action and is still to be shown.
-struct Listenstand {
-    std::vector<std::string> eintraege;
-    bool offen = false;
-};
 
 // What the parts of the binding share: the model, the main window, the child window that shows each control, and
 // this window's dots per inch, fonts and colours.
@@ -100,31 +86,31 @@ public:
     // A solid brush of a colour, kept for the window's life.
     HBRUSH pinsel(COLORREF farbe);
 
-    // What each label shows, as last fitted.
-    std::unordered_map<const Steuerelement*, Beschriftungsbild> bilder;
-    // What a closed list's field has beyond the height of its font's line, as the system makes the field for the
-    // layout's font, read once at each dots per inch the window has had.
-    std::unordered_map<int, int> listenpolster;
-    // The tool tips' window.
-    HWND tips = nullptr;
-    // The control that last held the focus while the window was active.
-    HWND letzterFokus = nullptr;
-    // Set while a mouse button takes the focus to an option button: the click selects it, not the focus.
-    bool mausFokus = false;
-    // The list whose entry the message being delivered has picked already: a list tells of one pick twice (the
-    // entry it closed on and the change of its selection), in either order.
-    const Steuerelement* gewaehlteListe = nullptr;
-    // The first half of a character beyond U+FFFF typed into the value field.
-    wchar_t hoheHaelfte = 0;
-    // Each drop-down list as shown, and the lists with changes still to show, in the order they came.
-    std::unordered_map<const Steuerelement*, Listenstand> listen;
-    std::vector<const Steuerelement*> offeneListen;
+    // What one part of the binding keeps for the window's life: a value of a type of the part's own, made at its
+    // first use, which no other part reads.
+    template <typename Zustand>
+    Zustand& zustand() {
+        std::unique_ptr<Teilzustand>& platz = zustaende_[&schluessel<Zustand>];
+        if (!platz) platz = std::make_unique<Zustandshalter<Zustand>>();
+        return static_cast<Zustandshalter<Zustand>&>(*platz).wert;
+    }
 
 protected:
     void verbirgFenster() override;
     void sageErgebnis(const std::string& ansage) override;
 
 private:
+    struct Teilzustand {
+        virtual ~Teilzustand() = default;
+    };
+    template <typename Zustand>
+    struct Zustandshalter : Teilzustand {
+        Zustand wert{};
+    };
+    // One address for each part's type of state.
+    template <typename Zustand>
+    static constexpr char schluessel = 0;
+
     HINSTANCE instanz_;
     HWND fenster_ = nullptr;
     int dpi_ = 96;
@@ -136,6 +122,7 @@ private:
     std::unordered_map<const Steuerelement*, HWND> fenster_je_element_;
     std::unordered_map<HWND, Steuerelement*> elemente_;
     std::unordered_map<COLORREF, HBRUSH> pinsel_;
+    std::unordered_map<const void*, std::unique_ptr<Teilzustand>> zustaende_;
 };
 
 // The text a window (a field, a list's field) holds.

@@ -12,14 +12,19 @@ namespace win32 {
 
 namespace {
 
+// The first half of a character beyond U+FFFF typed into the value field.
+struct HoheHaelfte {
+    wchar_t einheit = 0;
+};
+
 // The characters one WM_CHAR gives: a character beyond U+FFFF comes as two halves, the first kept for the second.
 std::vector<int> zeichenVon(Bindung& bindung, WPARAM code) {
     const auto einheit = static_cast<wchar_t>(code);
     if (einheit >= 0xD800 && einheit <= 0xDBFF) {
-        bindung.hoheHaelfte = einheit;
+        bindung.zustand<HoheHaelfte>().einheit = einheit;
         return {};
     }
-    const wchar_t hoch = std::exchange(bindung.hoheHaelfte, 0);
+    const wchar_t hoch = std::exchange(bindung.zustand<HoheHaelfte>().einheit, 0);
     if (einheit >= 0xDC00 && einheit <= 0xDFFF) {
         if (hoch == 0) return {};
         return {0x10000 + ((hoch - 0xD800) << 10) + (einheit - 0xDC00)};

@@ -11,6 +11,13 @@ namespace win32 {
 
 namespace {
 
+// What the keyboard's part keeps: the control that last held the focus while the window was active, and whether a
+// mouse button is taking the focus to an option button (the click selects it, not the focus).
+struct Fokusstand {
+    HWND letzterFokus = nullptr;
+    bool mausFokus = false;
+};
+
 void optionTaste(Bindung& bindung, const Steuerelement& option, int schritt) {
     if (Steuerelement* naechste = Pfeilziel(bindung.form(), option, schritt)) SetFocus(bindung.hwnd(*naechste));
 }
@@ -31,14 +38,15 @@ LRESULT CALLBACK optionProzedur(HWND knopf, UINT nachricht, WPARAM wParam, LPARA
     switch (nachricht) {
         case WM_LBUTTONDOWN: {
             // The click that follows selects the button and raises its Click; the focus it brings does not.
-            bindung.mausFokus = true;
+            bindung.zustand<Fokusstand>().mausFokus = true;
             const LRESULT ergebnis = bindung.vorige(knopf, nachricht, wParam, lParam);
-            bindung.mausFokus = false;
+            bindung.zustand<Fokusstand>().mausFokus = false;
             return ergebnis;
         }
         case WM_SETFOCUS: {
             const LRESULT ergebnis = bindung.vorige(knopf, nachricht, wParam, lParam);
-            if (!bindung.mausFokus) bindung.fuehreAus([element](Form1& form) { form.Fokus(*element); });
+            if (!bindung.zustand<Fokusstand>().mausFokus)
+                bindung.fuehreAus([element](Form1& form) { form.Fokus(*element); });
             return ergebnis;
         }
         case WM_KEYDOWN:
@@ -100,6 +108,21 @@ void ersterFokus(Bindung& bindung) {
     });
     // The first focus is the keyboard's: its ring is drawn from the start.
     SendMessageW(bindung.fenster(), WM_CHANGEUISTATE, MAKEWPARAM(UIS_CLEAR, UISF_HIDEFOCUS | UISF_HIDEACCEL), 0);
+}
+
+bool aktivierung(Bindung& bindung, WPARAM wParam) {
+    HWND& letzter = bindung.zustand<Fokusstand>().letzterFokus;
+    if (LOWORD(wParam) == WA_INACTIVE) {
+        // IsChild(parent, child): the window is the parent, though its name is the API's child's.
+        // NOLINTNEXTLINE(readability-suspicious-call-argument)
+        if (HWND fokus = GetFocus(); fokus && IsChild(bindung.fenster(), fokus)) letzter = fokus;
+        return true;
+    }
+    if (letzter && IsWindowVisible(letzter)) {
+        SetFocus(letzter);
+        return true;
+    }
+    return false;
 }
 
 void nachKlick(Bindung& bindung, const Steuerelement& geklickt) {

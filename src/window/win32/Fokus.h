@@ -18,6 +18,10 @@ bool fokustaste(Bindung& bindung, const MSG& nachricht);
 // The model's first focus, once the window shows.
 void ersterFokus(Bindung& bindung);
 
+// The window's activation (WM_ACTIVATE): it keeps the control that had the keyboard while another window has it,
+// and gives it the keyboard again when it comes back. True where the message is answered so.
+bool aktivierung(Bindung& bindung, WPARAM wParam);
+
 // After a button's click: the keyboard goes on where the model says.
 void nachKlick(Bindung& bindung, const Steuerelement& geklickt);
 

@@ -3,16 +3,35 @@
 
 #include "window/win32/Listen.h"
 
+#include <string>
+#include <unordered_map>
 #include <utility>
+#include <vector>
 
 #include "window/Listenbild.h"
-#include "window/win32/Aufbau.h"
+#include "window/win32/Einpassen.h"
 #include "window/win32/Text16.h"
 
 namespace orva {
 namespace win32 {
 
 namespace {
+
+// A drop-down list as the window shows it: the entries it holds, and whether the model's list changed during the
+// current action and is still to be shown.
+struct Listenstand {
+    std::vector<std::string> eintraege;
+    bool offen = false;
+};
+
+// Every list as shown, the lists with changes still to show in the order they came, and the list whose entry the
+// message being delivered has picked already: a list tells of one pick twice (the entry it closed on and the change
+// of its selection), in either order.
+struct Listen {
+    std::unordered_map<const Steuerelement*, Listenstand> staende;
+    std::vector<const Steuerelement*> offen;
+    const Steuerelement* gewaehlt = nullptr;
+};
 
 void setzeFeldtext(Bindung& bindung, HWND liste, const std::string& text) {
     const std::u16string neu = zuUtf16(text);
@@ -34,7 +53,7 @@ void zeigeListIndex(Bindung& bindung, const Steuerelement& element, HWND liste) 
 // Whether the list's entries changed: a list set up again with the entries it had shows them as they are.
 bool zeigeEintraege(Bindung& bindung, const Steuerelement& element, HWND liste) {
     const Bindung::Zeigen zeigen(bindung);
-    std::vector<std::string>& gezeigt = bindung.listen[&element].eintraege;
+    std::vector<std::string>& gezeigt = bindung.zustand<Listen>().staende[&element].eintraege;
     const std::vector<std::string>& eintraege = element.Eintraege();
     if (gezeigt == eintraege) return false;
     const Eintragsschritte schritte = Eintragsabgleich(gezeigt, element);
@@ -58,8 +77,9 @@ void zeigeStand(Bindung& bindung, const Steuerelement& element) {
 
 void gewaehlt(Bindung& bindung, Steuerelement& element, HWND liste) {
     const auto index = static_cast<int>(SendMessageW(liste, CB_GETCURSEL, 0, 0));
-    if (index < 0 || bindung.gewaehlteListe == &element) return;
-    bindung.gewaehlteListe = &element;
+    const Steuerelement*& schon = bindung.zustand<Listen>().gewaehlt;
+    if (index < 0 || schon == &element) return;
+    schon = &element;
     bindung.fuehreAus([&element, index](Form1& form) { form.Waehle(element, index); });
 }
 
@@ -116,14 +136,21 @@ void zeigeListe(Bindung& bindung, const Steuerelement& element) {
     }
     // During an action a list is filled one entry at a time, often with the entries it shows already: it is shown
     // once, when the action is done.
-    if (Listenstand& stand = bindung.listen[&element]; !std::exchange(stand.offen, true))
-        bindung.offeneListen.push_back(&element);
+    Listen& listen = bindung.zustand<Listen>();
+    if (!std::exchange(listen.staende[&element].offen, true)) listen.offen.push_back(&element);
 }
 
-void zeigeAufgeschobeneListe(Bindung& bindung, const Steuerelement& element) {
-    bindung.listen[&element].offen = false;
-    zeigeStand(bindung, element);
+void zeigeAufgeschobeneListen(Bindung& bindung) {
+    // Each list shows its latest state once, however many changes the action made to it.
+    Listen& listen = bindung.zustand<Listen>();
+    const std::vector<const Steuerelement*> offen = std::exchange(listen.offen, {});
+    for (const Steuerelement* liste : offen) {
+        listen.staende[liste].offen = false;
+        zeigeStand(bindung, *liste);
+    }
 }
+
+void nachNachricht(Bindung& bindung) { bindung.zustand<Listen>().gewaehlt = nullptr; }
 
 }  // namespace win32
 }  // namespace orva

@@ -21,8 +21,11 @@ void listenbefehl(Bindung& bindung, Steuerelement& element, int code);
 // once the action is done.
 void zeigeListe(Bindung& bindung, const Steuerelement& element);
 
-// Shows what the action changed of the list.
-void zeigeAufgeschobeneListe(Bindung& bindung, const Steuerelement& element);
+// Shows what the action changed of the lists.
+void zeigeAufgeschobeneListen(Bindung& bindung);
+
+// A message delivered: a pick the next one tells of is a new one.
+void nachNachricht(Bindung& bindung);
 
 }  // namespace win32
 }  // namespace orva

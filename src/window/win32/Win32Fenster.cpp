@@ -8,11 +8,14 @@
 #include "window/win32/Aufbau.h"
 #include "window/win32/Beschriftung.h"
 #include "window/win32/Eingabe.h"
+#include "window/win32/Einpassen.h"
 #include "window/win32/Farbwahl.h"
 #include "window/win32/Fehlerbericht.h"
 #include "window/win32/Fokus.h"
 #include "window/win32/Listen.h"
+#include "window/win32/Platzierung.h"
 #include "window/win32/Text16.h"
+#include "window/win32/Tips.h"
 #include "window/win32/Win32Dienste.h"
 
 namespace orva {
@@ -149,14 +152,11 @@ int Win32Fenster::schleife() {
     while (GetMessageW(&nachricht, nullptr, 0, 0) > 0) {
         if (fokustaste(bindung_, nachricht)) continue;
         if (nachricht.message >= WM_MOUSEFIRST && nachricht.message <= WM_MOUSELAST) {
-            // A tip shows where the mouse rests: the tips are made when the mouse first moves over the window, not
-            // while the window is still being shown.
-            richteTipsEin(bindung_);
-            SendMessageW(bindung_.tips, TTM_RELAYEVENT, 0, reinterpret_cast<LPARAM>(&nachricht));
+            reicheMausWeiter(bindung_, nachricht);
         }
         TranslateMessage(&nachricht);
         DispatchMessageW(&nachricht);
-        bindung_.gewaehlteListe = nullptr;
+        nachNachricht(bindung_);
     }
     return static_cast<int>(nachricht.wParam);
 }
@@ -207,17 +207,7 @@ LRESULT Win32Fenster::behandle(UINT nachricht, WPARAM wParam, LPARAM lParam) {
             }
             break;
         case WM_ACTIVATE:
-            // The window keeps the control that had the keyboard while another window had it.
-            if (LOWORD(wParam) == WA_INACTIVE) {
-                // IsChild(parent, child): the window is the parent, though its name is the API's child's.
-                // NOLINTNEXTLINE(readability-suspicious-call-argument)
-                if (HWND fokus = GetFocus(); fokus && IsChild(hwnd, fokus)) bindung_.letzterFokus = fokus;
-                return 0;
-            }
-            if (bindung_.letzterFokus && IsWindowVisible(bindung_.letzterFokus)) {
-                SetFocus(bindung_.letzterFokus);
-                return 0;
-            }
+            if (aktivierung(bindung_, wParam)) return 0;
             break;
         case WM_CLOSE: bindung_.fuehreAus([](Form1& form) { form.Schliessen(); }); return 0;
         case WM_DESTROY:
