@@ -32,13 +32,19 @@ bool IstTabstopp(const Form1& form, const Steuerelement& element) {
     return element.typ() != Typ::Optionsfeld || &element == Gruppenhalt(form);
 }
 
-std::vector<Steuerelement*> Tabstopps(const Form1& form) {
-    std::vector<Steuerelement*> stopps;
+std::vector<Steuerelement*> Tabfolge(const Form1& form) {
+    std::vector<Steuerelement*> folge;
     for (Steuerelement* e : form.Steuerelemente())
-        if (IstTabstopp(form, *e)) stopps.push_back(e);
-    std::stable_sort(stopps.begin(), stopps.end(), [](const Steuerelement* a, const Steuerelement* b) {
+        if (e->typ() != Typ::Fenster && e->typ() != Typ::Rahmen && e->typ() != Typ::Beschriftung) folge.push_back(e);
+    std::stable_sort(folge.begin(), folge.end(), [](const Steuerelement* a, const Steuerelement* b) {
         return a->gestalt().tabIndex < b->gestalt().tabIndex;
     });
+    return folge;
+}
+
+std::vector<Steuerelement*> Tabstopps(const Form1& form) {
+    std::vector<Steuerelement*> stopps = Tabfolge(form);
+    std::erase_if(stopps, [&form](const Steuerelement* e) { return !IstTabstopp(form, *e); });
     return stopps;
 }
 

@@ -6,7 +6,6 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLabel>
-#include <algorithm>
 
 #include "window/Benennung.h"
 #include "window/Lesefolge.h"
@@ -33,8 +32,7 @@ void Fokusordnung::richteOptionEin(Steuerelement& element, Option& knopf) {
 
 void Fokusordnung::ordne() {
     Form1& form = bindung_.form();
-    for (Steuerelement* e : form.Steuerelemente())
-        if (bindung_.widget(*e)->focusPolicy() & Qt::TabFocus) bedienbar_.push_back(e);
+    bedienbar_ = Tabfolge(form);
     // Qt leaves a control without focus out of the tab order: the order first, then who takes the focus.
     setzeTabFolge();
     setzeFokusregeln();
@@ -57,12 +55,8 @@ void Fokusordnung::ordne() {
 }
 
 void Fokusordnung::setzeTabFolge() {
-    std::vector<Steuerelement*> folge = bedienbar_;
-    std::stable_sort(folge.begin(), folge.end(), [](const Steuerelement* a, const Steuerelement* b) {
-        return a->gestalt().tabIndex < b->gestalt().tabIndex;
-    });
-    for (std::size_t i = 1; i < folge.size(); ++i)
-        QWidget::setTabOrder(bindung_.widget(*folge[i - 1]), bindung_.widget(*folge[i]));
+    for (std::size_t i = 1; i < bedienbar_.size(); ++i)
+        QWidget::setTabOrder(bindung_.widget(*bedienbar_[i - 1]), bindung_.widget(*bedienbar_[i]));
 }
 
 void Fokusordnung::setzeFokusregeln() {

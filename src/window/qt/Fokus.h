@@ -41,7 +41,7 @@ private:
     bool optionTaste(Steuerelement& option, const QKeyEvent& taste);
 
     Bindung& bindung_;
-    std::vector<Steuerelement*> bedienbar_;     // the controls whose widgets take the keyboard focus at all
+    std::vector<Steuerelement*> bedienbar_;     // the controls that take the keyboard focus at all, in Tab's order
     const Steuerelement* gedrueckt_ = nullptr;  // the option button held down by mouse or Space
 };
 
