@@ -79,19 +79,24 @@ std::string farbregeln(const Gestalt& g) {
            " { color: " + css(feldtext(grund, false)) + "; }\n";
 }
 
-// A control's font, alignment and place in the stacking order, on every page.
+// Right-aligned text; the one column aligns a caption with its field below it, and only a field's value keeps it.
+std::string rechts(const Gestalt& g) { return g.ausrichtung == Ausrichtung::Rechts ? " text-align: right;" : ""; }
+
+// A control's font, colour and place in the stacking order, on every page.
 std::string gestaltregel(const Gestalt& g, int stapel) {
     std::ostringstream aus;
     aus << "#" << huellenId(g) << " { z-index: " << stapel << "; font-family: " << familien(g.schrift)
         << "; font-weight: " << (g.schrift.fett ? "bold" : "normal") << "; --groesse: " << punkte(g.schrift.groesse)
-        << ";" << (g.ausrichtung == Ausrichtung::Rechts ? " text-align: right;" : "") << " }\n";
+        << ";" << (g.typ == Typ::Textfeld ? rechts(g) : "") << " }\n";
     return aus.str() + farbregeln(g);
 }
 
+// A control's place and size, and its alignment, where the page holds the window.
 std::string ort(const Gestalt& g) {
     std::ostringstream aus;
     aus << "  #" << huellenId(g) << " { left: " << px(g.left) << "px; top: " << px(g.top)
-        << "px; width: " << px(g.width) << "px; height: " << px(g.height) << "px; }\n";
+        << "px; width: " << px(g.width) << "px; height: " << px(g.height) << "px;"
+        << (g.typ == Typ::Textfeld ? "" : rechts(g)) << " }\n";
     return aus.str();
 }
 
