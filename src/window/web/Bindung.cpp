@@ -18,8 +18,6 @@ long long schluessel(int knoten, int art) { return (static_cast<long long>(knote
 
 }  // namespace
 
-Bindung* Bindung::aktuelle_ = nullptr;
-
 Bindung::Bindung(Form1& modell, Dom fenster, Dom seite, Dom ende)
     : Modellbindung(modell), fenster_(fenster), seite_(seite), ende_(ende) {
     aktuelle_ = this;

@@ -85,7 +85,7 @@ protected:
     void sageErgebnis(const std::string& ansage) override;
 
 private:
-    static Bindung* aktuelle_;
+    static inline Bindung* aktuelle_ = nullptr;
 
     Dom fenster_;
     Dom seite_;

@@ -87,7 +87,7 @@ bool tasteZu(Bindung& bindung, Steuerelement& element, const std::string& taste,
     return true;
 }
 
-void taste(Bindung& bindung, Steuerelement& element) {
+void listentaste(Bindung& bindung, Steuerelement& element) {
     const std::string taste = ereignis::text("key");
     const int umschalter = ereignis::umschalter() & ~umschalter::Komposition;
     if (ereignis::umschalter() & umschalter::Komposition) return;
@@ -184,7 +184,7 @@ void baueListe(Bindung& bindung, Steuerelement& element, Dom eltern) {
     t.eintraege.schalter("hidden", true);
     bindung.ordneZu(element, t.feld);
 
-    bindung.hoere(t.feld, "keydown", Domereignis::Taste, [&bindung, &element] { taste(bindung, element); });
+    bindung.hoere(t.feld, "keydown", Domereignis::Taste, [&bindung, &element] { listentaste(bindung, element); });
     bindung.hoere(t.feld, "input", Domereignis::Eingabe, [&bindung, &element] { getippt(bindung, element); });
     bindung.hoere(t.feld, "blur", Domereignis::FokusWeg, [&bindung, &element] { schliesseListe(bindung, element); });
     bindung.hoere(t.knopf, "mousedown", Domereignis::ZeigerRunter, [] { ereignis::verhindere(); });
