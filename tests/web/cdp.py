@@ -294,7 +294,8 @@ def schritte(liste, auswahl):
 
 # The page's own print dialog cannot open headless (a print started there never ends, and the page cannot be printed
 # to PDF after it): the call is counted instead, and the test prints the page to PDF itself.
-DRUCKZAEHLER = 'window.orvaDrucke = 0; window.print = () => { window.orvaDrucke += 1; };'
+DRUCKZAEHLER = ('window.orvaDrucke = 0; window.print = () => { window.orvaDrucke += 1; '
+                'window.orvaZeigerBeimDruck = getComputedStyle(document.body).cursor; };')
 # A message box's close is told to the page as a task of its own, in which the handler it held goes on to its end (or
 # to the next box): a task queued in it counts the boxes whose handlers have gone on.
 MELDUNGSZAEHLER = ('window.orvaMeldungenZu = 0; document.addEventListener("close", () => '

@@ -217,6 +217,29 @@ def tastatur(u):
     s.taste('Tab')
     s.taste('Tab', ['Umschalt'])
     erwarte(s.fokus(), 'OptLaenge-feld', 'Tab back into the group')
+    # GO by Return, and an empty value's error box closed by Return too, not by the key that pressed GO.
+    for _ in range(3):
+        s.taste('Tab')
+    erwarte(s.fokus(), 'Text1', 'three Tabs from the group')
+    s.taste('End')
+    s.taste('Backspace')
+    s.tippe('3')
+    s.taste('Tab')
+    s.taste('Tab')
+    erwarte(s.fokus(), 'Command1', 'two Tabs from the field')
+    s.taste('Enter')
+    erwarte_zustand(s, {'Label7': '3', 'Label3': 'km', 'Label4': 'km', 'Meldung': False}, 'Return on GO')
+    s.taste('Tab', ['Umschalt'])
+    s.taste('Tab', ['Umschalt'])
+    erwarte(s.fokus(), 'Text1', 'back to the field')
+    s.taste('End')
+    s.taste('Backspace')
+    s.taste('Tab')
+    s.taste('Tab')
+    s.taste('Space')
+    bestaetige_meldung(s, 'Fehler13 - keine gültige Zahl eingegeben', 'Bitte eine gültige Zahl eingeben')
+    erwarte_zustand(s, {'Text1': '1', 'Meldung': False}, 'after the error box by keys')
+    erwarte(s.fokus(), 'Command1', 'the focus back on GO after the box')
     u.pruefe_sauber(s)
 
 
@@ -310,13 +333,16 @@ def drucken(u):
     s = u.seite()
     s.klicke('#CommandProtdruck')
     erwarte(s.js('window.orvaDrucke'), 1, 'print dialogs opened')
+    erwarte(s.js('window.orvaZeigerBeimDruck'), 'wait', 'the mouse pointer while printing')
+    erwarte(s.js("[...document.querySelectorAll('#protokoll p')].map(p => p.style.fontSize)"), ['12pt'] * 7,
+            'the protocol\'s font size')
     zeilen = s.js("[...document.querySelectorAll('#protokoll p')].map(p => p.textContent)")
     erwarte(len(zeilen), 7, 'protocol lines')
     erwarte(zeilen[:4] + [zeilen[5]], [''] * 5, 'the empty lines of the protocol')
     if not re.fullmatch(r' {5}ORVA V1\.6\.7Ausdruckdatum \d\d\.\d\d\.\d\d  um \d\d:\d\d:\d\d', zeilen[4]):
         raise Fehler(f'the header line reads {zeilen[4]!r}')
     erwarte(zeilen[6], '     1  MPa sind:    MPa', 'the result line')
-    erwarte(s.js("document.body.classList.contains('beschaeftigt')"), False, 'the busy pointer after printing')
+    erwarte(s.js('getComputedStyle(document.body).cursor'), 'auto', 'the mouse pointer after printing')
     # What the printer gets: the protocol alone.
     pdf = base64.b64decode(s.befehl('Page.printToPDF', {})['data'])
     with tempfile.NamedTemporaryFile(suffix='.pdf') as datei:

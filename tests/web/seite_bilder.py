@@ -116,6 +116,7 @@ def erzwungen(u):
     s.befehl('Emulation.setEmulatedMedia', {'features': [{'name': 'forced-colors', 'value': 'active'}]})
     mit_ergebnis(s)
     bild(s, 'fenster-erzwungen.png')
+    u.pruefe_sauber(s)
 
 
 # The boxes of the one column from top to bottom, by hand: the model's reading order, each caption above its field.

@@ -57,6 +57,7 @@ def ohne_server(u):
                     'the window without a server')
     s.klicke('#Command1')
     erwarte_zustand(s, {'Label7': '1'}, 'GO without a server')
+    u.pruefe_sauber(s)
 
 
 def dienstarbeiter_neu(ordner):

@@ -181,6 +181,7 @@ def kontrast_hell(u):
     s.befehl('Emulation.setEmulatedMedia', {'features': [{'name': 'prefers-color-scheme', 'value': 'light'}]})
     s.klicke('#Combo1 .aufklapper')
     pruefe_kontrast(s, 'light')
+    u.pruefe_sauber(s)
 
 
 def kontrast_dunkel(u):
@@ -190,6 +191,7 @@ def kontrast_dunkel(u):
             'the dark scheme\'s background')
     s.klicke('#Combo1 .aufklapper')
     pruefe_kontrast(s, 'dark')
+    u.pruefe_sauber(s)
 
 
 def erzwungene_farben(u):
@@ -207,6 +209,7 @@ def erzwungene_farben(u):
             'the page on the system\'s canvas colour')
     # The outlines are the system's own colours there.
     pruefe_kontrast(s, 'forced', umrisse=False)
+    u.pruefe_sauber(s)
 
 
 SCHRITTE = [

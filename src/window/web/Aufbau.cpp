@@ -64,7 +64,10 @@ void baueTextfeld(Bindung& bindung, Steuerelement& element, Dom eltern) {
     t.huelle = Dom::neu("input", eltern);
     t.feld = t.huelle;
     t.feld.attribut("type", "text");
+    // The key filter decides on every character; a keyboard's own corrections would bring words past it.
     t.feld.attribut("autocomplete", "off");
+    t.feld.attribut("autocorrect", "off");
+    t.feld.attribut("autocapitalize", "off");
     t.feld.attribut("spellcheck", "false");
     zeigeTextfeld(bindung, element);
     richteTextfeldEin(bindung, element);

@@ -172,6 +172,8 @@ void baueListe(Bindung& bindung, Steuerelement& element, Dom eltern) {
     t.feld.attribut("aria-expanded", "false");
     t.feld.attribut("aria-controls", eintraegeId(g));
     t.feld.attribut("autocomplete", "off");
+    t.feld.attribut("autocorrect", "off");
+    t.feld.attribut("autocapitalize", "off");
     t.feld.attribut("spellcheck", "false");
     t.knopf.attribut("type", "button");
     t.knopf.attribut("tabindex", "-1");
