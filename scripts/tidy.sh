@@ -35,6 +35,22 @@ windows_befehle() {
       + "([^/]*\\.cpp|CMakeFiles/[^/]*/Unity/[^/]*\\.cxx)$"))
     | .command |= sub("^\\S+"; $clang)]' "$windows/compile_commands.json" >"$windows/clang/compile_commands.json"
 }
+# The web binding builds for the browser only: its commands come from an emscripten build folder, only configured
+# too, given to clang with emscripten's target, sysroot and definitions as em++ gives them. emscripten compiles
+# without thread-safe statics, under which bugprone-dynamic-static-initializers flags every static that a header
+# defines (the window model's too); the program has one thread, and that check is left out there.
+web=build-tidy-web
+# web_befehle ON|OFF: those commands, with each target's sources as one unit (ON) or each source alone (OFF).
+web_befehle() {
+  NODE_PATH=/usr/share/nodejs EMSDK_PYTHON=/usr/bin/python3 cmake -S . -B "$web" -G Ninja \
+    --toolchain cmake/emscripten.cmake -DCMAKE_BUILD_TYPE=Debug -DORVA_TESTS=OFF -DORVA_TIDY_EINHEIT="$1" >/dev/null
+  local clang="clang++-14 -target wasm32-unknown-emscripten -DEMSCRIPTEN -D__EMSCRIPTEN_major__=3"
+  clang+=" -D__EMSCRIPTEN_minor__=1 -D__EMSCRIPTEN_tiny__=6 -D_LIBCPP_ABI_VERSION=2 -fno-threadsafe-statics -Dunix"
+  clang+=" -D__unix -D__unix__ --sysroot=/usr/share/emscripten/cache/sysroot -Xclang -iwithsysroot/include/compat"
+  mkdir -p "$web/clang"
+  jq --arg clang "$clang" '[.[] | select(.file | test("/src/window/web/([^/]*\\.cpp|CMakeFiles/[^/]*/Unity/[^/]*\\.cxx)$"))
+    | .command |= sub("^\\S+"; $clang)]' "$web/compile_commands.json" >"$web/clang/compile_commands.json"
+}
 # einheiten_konfiguration FOLDER: a unit lies in the build folder, where clang-tidy looks for its configuration: it
 # finds there the folder's own, as its sources would, and one at the top that leaves out the check of included .cpp
 # files, which is what a unit is made of (scripts/test.sh looks for such includes in the sources).
@@ -49,17 +65,26 @@ einheiten_konfiguration() {
 }
 ist_windows() { [[ "$1" == */win32/* || "$1" == */win32_bindung/* || "$1" == src/window/win32/* ||
   "$1" == tests/win32/* || "$1" == tests/win32_bindung/* ]]; }
+ist_web() { [[ "$1" == src/window/web/* || "$1" == */src/window/web/* ]]; }
 
 dateien=()
 windows_dateien=()
+web_dateien=()
 if [ $# -gt 0 ]; then
   bau=build-tidy-dateien
   CXX=clang++-14 cmake -S . -B "$bau" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DORVA_FUZZ=ON -DORVA_QT=ON \
     -DORVA_TESTS=ON -DCMAKE_DISABLE_PRECOMPILE_HEADERS=ON >/dev/null
   for datei in "$@"; do
-    if ist_windows "$datei"; then windows_dateien+=("$datei"); else dateien+=("$datei"); fi
+    if ist_windows "$datei"; then
+      windows_dateien+=("$datei")
+    elif ist_web "$datei"; then
+      web_dateien+=("$datei")
+    else
+      dateien+=("$datei")
+    fi
   done
   if [ ${#windows_dateien[@]} -gt 0 ]; then windows_befehle OFF; fi
+  if [ ${#web_dateien[@]} -gt 0 ]; then web_befehle OFF; fi
 else
   bau=build-tidy
   CXX=clang++-14 cmake -S . -B "$bau" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DORVA_FUZZ=ON -DORVA_QT=ON \
@@ -73,6 +98,10 @@ else
   einheiten_konfiguration "$windows"
   mapfile -t windows_dateien < <(jq -r '[.[].file] | unique | .[]' "$windows/clang/compile_commands.json")
   [ ${#windows_dateien[@]} -gt 0 ] || { echo "clang-tidy: no Windows sources found"; exit 1; }
+  web_befehle ON
+  einheiten_konfiguration "$web"
+  mapfile -t web_dateien < <(jq -r '[.[].file] | unique | .[]' "$web/clang/compile_commands.json")
+  [ ${#web_dateien[@]} -gt 0 ] || { echo "clang-tidy: no web sources found"; exit 1; }
 fi
 
 # pruefe FOLDER [OPTION...] -- FILE...: the findings only, not the command lines and counts of warnings in system
@@ -91,7 +120,10 @@ if [ ${#dateien[@]} -gt 0 ]; then pruefe "$bau" -- "${dateien[@]}" || status=1; 
 if [ ${#windows_dateien[@]} -gt 0 ]; then
   pruefe "$windows/clang" -checks=-performance-no-int-to-ptr -- "${windows_dateien[@]}" || status=1
 fi
+if [ ${#web_dateien[@]} -gt 0 ]; then
+  pruefe "$web/clang" -checks=-bugprone-dynamic-static-initializers -- "${web_dateien[@]}" || status=1
+fi
 if [ "$status" -eq 0 ]; then
-  echo "clang-tidy: ${#dateien[@]} files or units and ${#windows_dateien[@]} Windows files clean"
+  echo "clang-tidy: ${#dateien[@]} files or units, ${#windows_dateien[@]} Windows and ${#web_dateien[@]} web files clean"
 fi
 exit "$status"
