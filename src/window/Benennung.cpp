@@ -15,7 +15,25 @@ int kleinbuchstabe(int code) {
     return code;
 }
 
+// Each field with the control that shows its value's unit beside it.
+struct Einheitszeile {
+    Steuerelement Form1::*feld;
+    Steuerelement Form1::*einheit;
+};
+
+// clang-format off
+constexpr Einheitszeile Einheitszeilen[] = {
+    {&Form1::Text1, &Form1::Label3},
+};
+// clang-format on
+
 }  // namespace
+
+Steuerelement* Einheitsanzeige(Form1& form, const Steuerelement& feld) {
+    for (const Einheitszeile& z : Einheitszeilen)
+        if (&(form.*z.feld) == &feld) return &(form.*z.einheit);
+    return nullptr;
+}
 
 std::string Vorlesename(std::string_view caption) {
     const auto anfang = caption.find_first_not_of(' ');

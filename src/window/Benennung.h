@@ -33,4 +33,8 @@ struct Benennung {
 // spelt-out caption is called by the word.
 std::vector<Benennung> Benennungen(Form1& form);
 
+// The control beside a field whose caption says what the field's value is in (the given unit's symbol beside the
+// value): a screen reader says it with the value, as it reads then. nullptr for none.
+Steuerelement* Einheitsanzeige(Form1& form, const Steuerelement& feld);
+
 }  // namespace orva

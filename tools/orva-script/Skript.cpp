@@ -556,6 +556,7 @@ private:
         const std::string eigenschaft =
             punkt == std::string::npos ? std::string(art(e->typ()).hauptwert) : ziel.substr(punkt + 1);
         if (eigenschaft == "LabeledBy") return verweis(ziel, form_.BeschriftungVon(*e));
+        if (eigenschaft == "Unit") return verweis(ziel, Einheitsanzeige(form_, *e));
         const auto text = regeltext(form_, *e, eigenschaft);
         if (!text) return fehler("no property " + ziel);
         aus_ << e->Name() << '.' << eigenschaft << " = " << *text << '\n';

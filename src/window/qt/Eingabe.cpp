@@ -9,6 +9,7 @@
 #include <QMouseEvent>
 
 #include "values/Tastencodes.h"
+#include "window/Benennung.h"
 #include "window/qt/QtText.h"
 #include "window/qt/Zugang.h"
 
@@ -39,7 +40,8 @@ Texteingabe::Texteingabe(Bindung& bindung, Steuerelement& textfeld, QLineEdit& f
     : QObject(&feld), bindung_(bindung), textfeld_(textfeld), feld_(feld) {
     feld.installEventFilter(this);
     // The unit beside the value is said with it.
-    new Feldbeschreibung(feld, [&bindung] { return qs(bindung.form().Label3.Caption()); });
+    if (const Steuerelement* einheit = Einheitsanzeige(bindung.form(), textfeld))
+        new Feldbeschreibung(feld, [einheit] { return qs(einheit->Caption()); });
     // Edits without a character (Delete, a paste from the context menu, dropped text) and caret
     // moves reach the model silently.
     connect(&feld, &QLineEdit::textEdited, this, [this] { uebernimm(); });
