@@ -92,7 +92,12 @@ def namen(u):
     for name in ('gegebene Maßeinheit', 'gesuchte Maßeinheit', 'Ausgabeformat'):
         liste = eines(k, 'combobox', name)
         erwarte(eigenschaft(liste, 'expanded'), False, f'the list {name} closed')
-    eines(k, 'textbox', 'Ausgangswert')
+    # The value is said with the unit beside it: the pressure's first, then a length's once that is chosen.
+    erwarte(wert(eines(k, 'textbox', 'Ausgangswert'), 'description'), 'MPa', 'the value described by its unit')
+    s.klicke('#OptLaenge')
+    erwarte(wert(eines(baum(s), 'textbox', 'Ausgangswert'), 'description'), 'km', 'the unit after a new category')
+    s.klicke('#OptDruck')
+    k = baum(s)
     optionen = sorted(wert(o, 'name') for o in finde(k, 'radio'))
     erwarte(optionen, sorted(['Länge [l]', 'Masse [m]', 'Zeit [t]', 'Temperatur [T]', 'Binäres Zahlensystem',
                               'Römisches Zahlensystem', 'Fläche [A]', 'Volumen [V]', 'Volumenstrom [V-Punkt]',

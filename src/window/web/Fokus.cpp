@@ -70,6 +70,10 @@ void benenne(Bindung& bindung) {
             teile.feld.attribut("aria-label", b.text);
         }
     }
+    // The unit beside a field is said with its value, as it reads then.
+    for (Steuerelement* e : form.Steuerelemente())
+        if (const Steuerelement* einheit = Einheitsanzeige(form, *e))
+            bindung.teile(*e).feld.attribut("aria-describedby", huellenId(einheit->gestalt()));
 }
 
 void richteFokusEin(Bindung& bindung, Steuerelement& element) {
