@@ -152,7 +152,8 @@ def fenster(browser, adresse):
             lauf.js('(async () => { while (!window.orvaMessung.ergebnis) '
                     'await new Promise((r) => setTimeout(r, 1)); return window.orvaMessung.ergebnis; })()')
             werte.update(lauf.js('(() => { const m = window.orvaMessung; return {klick: m.klick, text: m.text, '
-                                 'gemalt_ergebnis: m.gemalt_ergebnis, ergebnistext: m.ergebnistext, ansage: m.ansage}; })()'))
+                                 'gemalt_ergebnis: m.gemalt_ergebnis, ergebnistext: m.ergebnistext, '
+                                 'ansage: m.ansage}; })()'))
         return werte
     finally:
         lauf.ende()
