@@ -28,8 +28,10 @@ test=(
 windows=(cmake ninja-build googletest python3 g++-mingw-w64-x86-64-posix mingw-w64-tools wine wine64 wixl msitools
   xvfb xauth x11-utils)
 # emscripten runs its tools under node and finds acorn through NODE_PATH (scripts/web.sh); the page's tests drive
-# Chromium through its DevTools protocol from Debian's python3 and read the printed page back with pdftotext.
-web=(cmake ninja-build googletest emscripten nodejs node-acorn chromium python3-websocket poppler-utils)
+# Chromium through its DevTools protocol from Debian's python3 and read the printed page back with pdftotext, Gecko
+# through Marionette and WebKit's MiniBrowser through WebKitWebDriver on a private Xvfb.
+web=(cmake ninja-build googletest emscripten nodejs node-acorn chromium python3-websocket poppler-utils firefox-esr
+  webkit2gtk-driver xvfb)
 
 case "${1:-test}" in
   lauf) pakete=("${lauf[@]}") ;;
