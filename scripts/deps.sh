@@ -8,7 +8,7 @@
 #   ./scripts/deps.sh windows what cross-building the Windows program and its installer and testing them under
 #                             Wine need (scripts/windows.sh)
 #   ./scripts/deps.sh web     what building ORVA for the browser with emscripten and running its tests under node
-#                             and in Chromium need (scripts/web.sh)
+#                             and in Chromium, Gecko and WebKit need (scripts/web.sh)
 #   ./scripts/deps.sh test    and what the tests, the package check, the fuzzers and the benchmarks need
 #                             (the test command, the Windows and web builds included); the same without an argument
 set -euo pipefail
