@@ -8,7 +8,7 @@
 #   ./scripts/deps.sh windows what cross-building the Windows program and its installer and testing them under
 #                             Wine need (scripts/windows.sh)
 #   ./scripts/deps.sh web     what building ORVA for the browser with emscripten and running its tests under node
-#                             and in Chromium need (scripts/web.sh)
+#                             and in Chromium, Gecko and WebKit need (scripts/web.sh)
 #   ./scripts/deps.sh test    and what the tests, the package check, the fuzzers and the benchmarks need
 #                             (the test command, the Windows and web builds included); the same without an argument
 set -euo pipefail
@@ -28,8 +28,10 @@ test=(
 windows=(cmake ninja-build googletest python3 g++-mingw-w64-x86-64-posix mingw-w64-tools wine wine64 wixl msitools
   xvfb xauth x11-utils)
 # emscripten runs its tools under node and finds acorn through NODE_PATH (scripts/web.sh); the page's tests drive
-# Chromium through its DevTools protocol from Debian's python3 and read the printed page back with pdftotext.
-web=(cmake ninja-build googletest emscripten nodejs node-acorn chromium python3-websocket poppler-utils)
+# Chromium through its DevTools protocol from Debian's python3 and read the printed page back with pdftotext, Gecko
+# through Marionette and WebKit's MiniBrowser through WebKitWebDriver on a private Xvfb.
+web=(cmake ninja-build googletest emscripten nodejs node-acorn chromium python3-websocket poppler-utils firefox-esr
+  webkit2gtk-driver xvfb)
 
 case "${1:-test}" in
   lauf) pakete=("${lauf[@]}") ;;

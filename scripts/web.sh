@@ -7,7 +7,8 @@
 # icons, service worker), and orva-script and the test programs as WebAssembly modules run by node; prints the sizes.
 #
 #   ./scripts/web.sh              installs, builds and prints the sizes
-#   ./scripts/web.sh test         and runs the web build's tests: under node, and the page in Chromium (label web)
+#   ./scripts/web.sh test         and runs the web build's tests: under node, and the page in Chromium, Gecko and
+#                                 WebKit (label web)
 #   ./scripts/web.sh serve [PORT] and serves the site on http://127.0.0.1:PORT/ (8000 unless given) until Ctrl+C
 set -euo pipefail
 cd "$(dirname "$0")/.."
