@@ -130,6 +130,31 @@ class Weg:
                 self.s.befehl('Input.dispatchMouseEvent', {'type': art, 'x': x, 'y': y, 'button': 'left',
                                                            'clickCount': n})
 
+    def klick_neben_meldung(self):
+        """A click on the window's area where the message box does not lie."""
+        for _ in range(20):
+            x, y = self.zufall.uniform(0, 760), self.zufall.uniform(0, 560)
+            if self.s.js(f'''(() => {{ const r = document.getElementById('meldung').getBoundingClientRect();
+                    return {x} < r.left || {x} > r.right || {y} < r.top || {y} > r.bottom; }})()'''):
+                self.notiere(f'click beside the message box at {x:.0f},{y:.0f}')
+                self.s.klicke_bei(x, y)
+                return
+        raise Fehler('no place beside the message box')
+
+    def knopf(self):
+        """A click on a control's middle where it shows: GO most, so that the values typed and pasted are converted
+        and their message boxes come."""
+        ziel = self.zufall.choice(['Command1', 'Command1', 'ComRoem', 'ComRoem', 'Pruefung', 'OptRoem', 'OptTemp',
+                                   'OptBin', 'Text1', 'Combo1-feld', 'Combo3-feld', 'Combo1 .aufklapper',
+                                   'Combo2 .aufklapper', 'CommandProtdruck', 'Command5'])
+        if self.zufall.random() < 0.1 or ziel != 'Command5':
+            punkt = self.s.js(f'''(() => {{ const e = document.querySelector('#{ziel}');
+                if (!e || !e.getClientRects().length) return null; const r = e.getBoundingClientRect();
+                return [r.left + r.width / 2, r.top + r.height / 2]; }})()''')
+            if punkt:
+                self.notiere(f'click on {ziel}')
+                self.s.klicke_bei(*punkt)
+
     def zeichen(self):
         z = self.zufall.choice(ZEICHEN) if self.zufall.random() < 0.8 else chr(self.zufall.randrange(1, 0x3000))
         self.notiere(f'key {z!r}')
@@ -156,6 +181,10 @@ class Weg:
         laenge = self.zufall.choice([1, 5, 40, 300, 4096])
         text = zufallstext(self.zufall, laenge)
         if self.zufall.random() < 0.5:
+            # Mostly into the value field, whose text GO converts or refuses.
+            self.notiere('focus Text1')
+            self.s.js("document.getElementById('Text1').focus()")
+        if self.zufall.random() < 0.5:
             self.notiere(f'insertText of {laenge} characters')
             self.s.befehl('Input.insertText', {'text': text})
         else:
@@ -170,8 +199,8 @@ class Weg:
         self.s.js(f'(() => {{ const e = document.getElementById({ziel!r}); if (e) e.focus(); }})()')
 
     def schritt(self):
-        art = self.zufall.choices([self.klick, self.zeichen, self.steuertaste, self.einfuegen, self.fokus],
-                                  [30, 30, 25, 8, 7])[0]
+        art = self.zufall.choices([self.klick, self.knopf, self.zeichen, self.steuertaste, self.einfuegen,
+                                   self.fokus], [15, 15, 30, 25, 8, 7])[0]
         art()
 
     def pruefe(self, wann):
@@ -188,13 +217,15 @@ class Weg:
                 return
             self.boxen += 1
             vorher = zustand(self.s)
-            self.klick()
+            self.klick_neben_meldung()
             self.taste('Tab', 'Tab', 9)
             self.taste('7', 'Digit7', 55, 0, '7')
             self.pruefe(f'{wann}, behind the message box')
-            if zustand(self.s) != vorher:
-                raise Fehler(f'{wann}: the window changed behind its message box: {vorher} became '
-                             f'{zustand(self.s)}')
+            nachher = zustand(self.s)
+            anders = {k: (v, nachher.get(k)) for k, v in vorher.items() if nachher.get(k) != v}
+            if anders:
+                raise Fehler(f'{wann}: the window changed behind its message box: ' +
+                             ', '.join(f'{k} {v!r} became {n!r}' for k, (v, n) in anders.items()))
             zu = self.s.js('window.orvaMeldungenZu')
             self.s.js("document.getElementById('meldung-ok').focus()")
             self.notiere('Return on OK')
@@ -225,7 +256,8 @@ class Weg:
             except Exception as fehler:
                 geladen = [e['params']['frame']['url'] for e in self.s.v.ereignisse
                            if e.get('method') == 'Page.frameNavigated' and e.get('sessionId') == self.s.sitzung]
-                raise Fehler(f'{wann}: {fehler}\n  pages loaded: {geladen}\n  last events: ' +
+                was = str(fehler) if str(fehler).startswith(wann) else f'{wann}: {fehler}'
+                raise Fehler(f'{was}\n  pages loaded: {geladen}\n  last events: ' +
                              ' | '.join(self.zuletzt)) from None
 
 
