@@ -373,10 +373,31 @@ def kaputtes_modul(u):
     nicht_geladen(u, 'orva.wasm', b'<!DOCTYPE html><title>Not Found</title>', 'an HTML page in place of orva.wasm')
 
 
+def server_weg(u):
+    """The server gone while the first visit loads: the page and orva.js came, orva.wasm does not."""
+    server = cdp.Server(u.site)
+    try:
+        s = cdp.Seite(u.browser, u.frist)
+        u.seiten.append(s)
+        # Every request for the module fails as one to a server no longer there does: no answer at all.
+        s.befehl('Network.setBlockedURLs', {'urls': ['*/orva.wasm']})
+        s.lade(server.adresse)
+        s.warte("document.getElementById('laden') && document.getElementById('laden').getAttribute('role') === "
+                "'alert'", 'the page to say that ORVA could not be loaded (the server gone)')
+        erwarte(s.js("document.getElementById('laden').textContent"),
+                'ORVA konnte nicht geladen werden. Bitte die Seite neu laden.', 'the note with the server gone')
+        erwarte(s.js("document.getElementById('fenster').hidden && "
+                     "document.getElementById('fenster').children.length === 0"), True, 'no window with the server gone')
+        antwortet(s, 'with the server gone')
+    finally:
+        server.halt()
+
+
 SCHRITTE = [
     ('zufallsweg', zufallsweg),
     ('grosse_einfuegung', grosse_einfuegung),
     ('viel_getippt', viel_getippt),
     ('ohne_modul', ohne_modul),
     ('kaputtes_modul', kaputtes_modul),
+    ('server_weg', server_weg),
 ]

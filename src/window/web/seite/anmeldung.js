@@ -8,7 +8,7 @@ if ('serviceWorker' in navigator && window.isSecureContext)
 
 // A program that cannot start (a file of the site missing or unreadable, the server gone while it loads) or stops on
 // a fault says so on the page, in place of the note that it is loading, and shows no window that would answer wrongly.
-Module['onAbort'] = function() {
+function orvaAngehalten() {
   var laden = document.getElementById('laden');
   var text = 'ORVA konnte nicht geladen werden. Bitte die Seite neu laden.';
   if (!laden) {
@@ -21,4 +21,11 @@ Module['onAbort'] = function() {
   if (fenster) fenster.hidden = true;
   laden.textContent = text;
   laden.setAttribute('role', 'alert');
-};
+}
+Module['onAbort'] = orvaAngehalten;
+// A module whose request fails outright (no answer at all) ends in a promise rejected outside the runtime, which
+// never aborts: while the loading note stands, any such rejection means the program did not come.
+window.addEventListener('unhandledrejection', function() {
+  var laden = document.getElementById('laden');
+  if (laden && !laden.hasAttribute('role')) orvaAngehalten();
+});
