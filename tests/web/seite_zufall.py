@@ -387,7 +387,8 @@ def server_weg(u):
         erwarte(s.js("document.getElementById('laden').textContent"),
                 'ORVA konnte nicht geladen werden. Bitte die Seite neu laden.', 'the note with the server gone')
         erwarte(s.js("document.getElementById('fenster').hidden && "
-                     "document.getElementById('fenster').children.length === 0"), True, 'no window with the server gone')
+                     "document.getElementById('fenster').children.length === 0"), True,
+                'no window with the server gone')
         antwortet(s, 'with the server gone')
     finally:
         server.halt()
