@@ -32,13 +32,13 @@ STEUERTASTEN = [
 # Printable characters the filter has rules for, and others.
 ZEICHEN = '0123456789,.,-+eE IVXLCDMivxa€äß<>&"\''
 
-# The rules of the window seen on the page: one category at most, no element the page does not build itself (a text
+# The rules of the window seen on the page: one category, neither none nor two, no element the page does not build itself (a text
 # shown as markup), no pasted handler run, the message box modal.
 REGELN = '''(() => {
     const fehler = [];
     if (window.orvaTags === undefined) return ['the page was loaded again'];
     const an = document.querySelectorAll('input[type=radio]:checked').length;
-    if (an > 1) fehler.push(an + ' category buttons checked');
+    if (an !== 1) fehler.push(an + ' category buttons checked');
     const fremd = [...document.querySelectorAll('*')].map((e) => e.tagName.toLowerCase())
         .filter((t) => !window.orvaTags.includes(t));
     if (fremd.length) fehler.push('elements made from a text: ' + fremd.join(' '));
