@@ -15,6 +15,7 @@ import tempfile
 import websocket
 
 import cdp
+import seite_offline
 from cdp import Fehler
 from seite_bedienung import FREMD, erwarte, leere_feld, schliesse_meldung, zustand
 
@@ -394,6 +395,41 @@ def server_weg(u):
         server.halt()
 
 
+def update_scheitert(u):
+    """A new version whose service worker cannot cache its files (orva.wasm gone from the server meanwhile): the
+    version before stays in control and ORVA starts from it as it did."""
+    kopie = tempfile.mkdtemp(prefix='orva-site-')
+    server = None
+    try:
+        shutil.copytree(u.site, kopie, dirs_exist_ok=True)
+        server = cdp.Server(kopie)
+        s = seite_offline.neue_seite(u, server)
+        alt, dateien = seite_offline.gespeichert(s)
+        seite = os.path.join(kopie, 'index.html')
+        text = open(seite, encoding='utf-8').read()
+        with open(seite, 'w', encoding='utf-8') as datei:
+            datei.write(text.replace('<title>', '<meta name="orva-neu" content="ja">\n<title>'))
+        seite_offline.dienstarbeiter_neu(kopie)
+        os.remove(os.path.join(kopie, 'orva.wasm'))
+        zustand_neu = s.js('''navigator.serviceWorker.getRegistration().then((r) => r.update().then(() => {
+            const w = r.installing;
+            if (!w) return 'no new worker installing';
+            return new Promise((fertig) => w.addEventListener('statechange', () => {
+                if (w.state !== 'installing') fertig(w.state); }));
+        }))''')
+        erwarte(zustand_neu, 'redundant', 'the new worker that could not cache its files')
+        erwarte(seite_offline.gespeichert(s), (alt, dateien), 'the cache after the failed update')
+        s.neu_laden()
+        s.bereit()
+        erwarte(s.js('document.querySelector("meta[name=orva-neu]") === null'), True, 'the version before shown')
+        s.klicke('#Command1')
+        erwarte(zustand(s)['Label7'], '1', 'GO in the version before')
+    finally:
+        if server:
+            server.halt()
+        shutil.rmtree(kopie, ignore_errors=True)
+
+
 SCHRITTE = [
     ('zufallsweg', zufallsweg),
     ('grosse_einfuegung', grosse_einfuegung),
@@ -401,4 +437,5 @@ SCHRITTE = [
     ('ohne_modul', ohne_modul),
     ('kaputtes_modul', kaputtes_modul),
     ('server_weg', server_weg),
+    ('update_scheitert', update_scheitert),
 ]
