@@ -10,6 +10,7 @@ GRUPPE bedienung: the window's behaviour; its steps compared with orva-script (O
 GRUPPE zugang: the accessibility tree and the colours' contrast.
 GRUPPE offline: the service worker: the site without a server, and a new version replacing the old.
 GRUPPE bilder: screenshots at 1x and 2x, dark, and on a phone (into ORVA_BILDER), with what they must show.
+GRUPPE zufall: a seeded random walk of input with the rules checked, long input, a site whose program cannot load.
 Exit status 77 where Chromium or python3-websocket is missing."""
 import os
 import sys
@@ -23,6 +24,7 @@ except ImportError:  # no python3-websocket
 import seite_bedienung
 import seite_bilder
 import seite_offline
+import seite_zufall
 import seite_zugang
 
 GRUPPEN = {
@@ -30,6 +32,7 @@ GRUPPEN = {
     'zugang': seite_zugang.SCHRITTE,
     'offline': seite_offline.SCHRITTE,
     'bilder': seite_bilder.SCHRITTE,
+    'zufall': seite_zufall.SCHRITTE,
 }
 
 
