@@ -39,12 +39,21 @@ starte_server_neu || { echo "the prefix's server did not start again"; exit 1; }
   schlaf=
   trap '[ -z "$schlaf" ] || kill "$schlaf" 2>/dev/null; lass_gehen' EXIT
   trap 'exit 0' TERM INT
+  # Held as soon as it is seen: a desktop process let run on for a few more milliseconds has made its desktop window,
+  # whose messages then hold up the client's first window. So the loop asks little: pgrep, and only for a process it
+  # finds, that process's own environment.
+  eigen=$(realpath -m "$WINEPREFIX")
   for _ in $(seq 3000); do
-    pid=$(prefix_prozesse 'explorer\.exe /desktop')
-    pid=${pid%%$'\n'*}
+    pid=
+    for kandidat in $(pgrep -f 'explorer\.exe /desktop' || true); do
+      if grep -qzxF -e "WINEPREFIX=$WINEPREFIX" -e "WINEPREFIX=$eigen" "/proc/$kandidat/environ" 2>/dev/null; then
+        pid=$kandidat
+        break
+      fi
+    done
     if [ -n "$pid" ]; then
-      echo "$pid" >"$arbeit/gehalten"
       kill -STOP "$pid"
+      echo "$pid" >"$arbeit/gehalten"
       # Waited on, not slept in the foreground: a signal to the holder is taken at once.
       sleep 14 &
       schlaf=$!
