@@ -55,6 +55,20 @@ public:
     };
     bool uebernimmt(const Steuerelement& element) const noexcept { return &element == uebernimmt_; }
 
+    // While it lives, the binding changes what the toolkit shows: the toolkit's news of the change is its own echo,
+    // not the user's.
+    class Zeigen {
+    public:
+        explicit Zeigen(Modellbindung& bindung) : bindung_(bindung) { ++bindung_.zeigt_; }
+        ~Zeigen() { --bindung_.zeigt_; }
+        Zeigen(const Zeigen&) = delete;
+        Zeigen& operator=(const Zeigen&) = delete;
+
+    private:
+        Modellbindung& bindung_;
+    };
+    bool zeigt() const noexcept { return zeigt_ > 0; }
+
     // A result was written during the current action: it is said once the action is done.
     void ergebnisGeschrieben() noexcept { ergebnisNeu_ = true; }
 
@@ -86,6 +100,7 @@ private:
     const Steuerelement* uebernimmt_ = nullptr;
     bool ergebnisNeu_ = false;
     int aktionen_ = 0;
+    int zeigt_ = 0;
 };
 
 }  // namespace orva

@@ -56,19 +56,6 @@ public:
     // An event of the page, from dom.js.
     void ereignis(int knoten, int art);
 
-    // While the binding changes the page, the page's news of the change is its own echo.
-    bool zeigt() const noexcept { return zeigt_ > 0; }
-    class Zeigen {
-    public:
-        explicit Zeigen(Bindung& bindung) : bindung_(bindung) { ++bindung_.zeigt_; }
-        ~Zeigen() { --bindung_.zeigt_; }
-        Zeigen(const Zeigen&) = delete;
-        Zeigen& operator=(const Zeigen&) = delete;
-
-    private:
-        Bindung& bindung_;
-    };
-
     // A list changed during an action, to show when it is done.
     void schiebeAuf(const Steuerelement& liste);
     // Shows the lists' changes put off during the action and where Tab now stops.
@@ -91,7 +78,6 @@ private:
     Dom seite_;
     Dom ende_;
     const Steuerelement* ergebnis_ = nullptr;
-    int zeigt_ = 0;
     std::unordered_map<const Steuerelement*, Teile> teile_;
     std::unordered_map<int, Steuerelement*> elemente_;
     std::unordered_map<long long, std::function<void()>> handler_;

@@ -40,19 +40,6 @@ public:
     void ordneZu(Steuerelement& element, HWND hwnd);
     void ordneTeilZu(Steuerelement& element, HWND teil);
 
-    // While the binding writes a child window's text, the window's news of the change is its own echo.
-    bool zeigt() const noexcept { return zeigt_ > 0; }
-    class Zeigen {
-    public:
-        explicit Zeigen(Bindung& bindung) : bindung_(bindung) { ++bindung_.zeigt_; }
-        ~Zeigen() { --bindung_.zeigt_; }
-        Zeigen(const Zeigen&) = delete;
-        Zeigen& operator=(const Zeigen&) = delete;
-
-    private:
-        Bindung& bindung_;
-    };
-
     // A control's own window procedure replaced by `prozedur`, which reaches this binding through `vonFenster` and
     // hands on what it does not take with `vorige`. The plain replacement, not comctl32's subclass chain: that asks
     // for a window property at every message, which under Wine is a trip to the server, at every paint of every
@@ -114,7 +101,6 @@ private:
     HINSTANCE instanz_;
     HWND fenster_ = nullptr;
     int dpi_ = 96;
-    int zeigt_ = 0;
     bool hochkontrast_ = false;
     std::function<void(const std::string&)> ansage_;
     std::function<void()> frage_;
