@@ -93,9 +93,14 @@ def namen(u):
         liste = eines(k, 'combobox', name)
         erwarte(eigenschaft(liste, 'expanded'), False, f'the list {name} closed')
     # The value is said with the unit beside it: the pressure's first, then a length's once that is chosen.
-    erwarte(wert(eines(k, 'textbox', 'Ausgangswert'), 'description'), 'MPa', 'the value described by its unit')
+    # Then its tool tip, and a list's its own, as the other windows say them.
+    tip = 'Bitte Wert (Zahl) eingeben [ab V 1.5 mit Punkt oder Komma]'
+    erwarte(wert(eines(k, 'textbox', 'Ausgangswert'), 'description'), 'MPa ' + tip, 'the value described by its unit')
+    erwarte(wert(eines(k, 'combobox', 'gegebene Maßeinheit'), 'description'), 'wählen Sie die gegebene Maßeinheit aus',
+            "the given unit's list described by its tool tip")
     s.klicke('#OptLaenge')
-    erwarte(wert(eines(baum(s), 'textbox', 'Ausgangswert'), 'description'), 'km', 'the unit after a new category')
+    erwarte(wert(eines(baum(s), 'textbox', 'Ausgangswert'), 'description'), 'km ' + tip,
+            'the unit after a new category')
     s.klicke('#OptDruck')
     k = baum(s)
     optionen = sorted(wert(o, 'name') for o in finde(k, 'radio'))

@@ -19,6 +19,7 @@ struct Teile {
     Dom feld;    // what takes the focus and carries the name: the box itself, a list's field, an option's circle
     Dom text;    // where its caption shows: a frame's caption, a label's picture, an option's caption, a button
     Dom ganz;    // a label's whole text (or a result's announcement) for screen readers, where `text` shows it cut
+    Dom tip;     // a field's tool tip for screen readers, where the field is not the box that carries the tip
     // A list: its button, its entries as shown, and the entry shown selected and the one the open list points to.
     Dom knopf;
     Dom eintraege;

@@ -14,10 +14,6 @@ namespace orva::web {
 
 namespace {
 
-bool nimmtFokus(Typ typ) {
-    return typ == Typ::Schaltflaeche || typ == Typ::Liste || typ == Typ::Textfeld || typ == Typ::Optionsfeld;
-}
-
 // The step an arrow key takes through the group: 1 Down and Right, -1 Up and Left, 0 for any other key.
 int pfeilschritt(const std::string& taste) {
     if (taste == "ArrowDown" || taste == "ArrowRight") return 1;
@@ -44,8 +40,7 @@ void pfeil(Bindung& bindung, Steuerelement& option) {
 void ordneTabstopps(Bindung& bindung) {
     const Form1& form = bindung.form();
     const std::vector<Steuerelement*> stopps = Tabstopps(form);
-    for (Steuerelement* e : form.Steuerelemente()) {
-        if (!nimmtFokus(e->typ())) continue;
+    for (Steuerelement* e : Tabfolge(form)) {
         const auto stelle = std::find(stopps.begin(), stopps.end(), e);
         // Positive indices: the page's order is the reading order, Tab goes by the model's.
         const int index = stelle == stopps.end() ? -1 : static_cast<int>(stelle - stopps.begin()) + 1;
@@ -70,10 +65,23 @@ void benenne(Bindung& bindung) {
             teile.feld.attribut("aria-label", b.text);
         }
     }
-    // The unit beside a field is said with its value, as it reads then.
-    for (Steuerelement* e : form.Steuerelemente())
-        if (const Steuerelement* einheit = Einheitsanzeige(form, *e))
-            bindung.teile(*e).feld.attribut("aria-describedby", huellenId(einheit->gestalt()));
+    // A field inside its box is described, as the other windows say it, by the unit beside it (as it reads then),
+    // then by the box's tool tip, which the browser gives only the box.
+    for (Steuerelement* e : Tabfolge(form)) {
+        Teile& t = bindung.teile(*e);
+        const Steuerelement* einheit = Einheitsanzeige(form, *e);
+        // A box that is its own field is described by its tool tip as it is.
+        if (t.feld == t.huelle && !einheit) continue;
+        std::string beschreibung = einheit ? huellenId(einheit->gestalt()) : std::string();
+        // Beside the box, in its container: a field such as an input holds no element.
+        const Steuerelement* container = form.Container(*e);
+        t.tip = Dom::neu("span", bindung.teile(container ? *container : form.Fenster).huelle);
+        t.tip.schalter("hidden", true);
+        t.tip.attribut("id", huellenId(e->gestalt()) + "-tip");
+        t.tip.text(e->ToolTipText());
+        beschreibung += (beschreibung.empty() ? "" : " ") + huellenId(e->gestalt()) + "-tip";
+        t.feld.attribut("aria-describedby", beschreibung);
+    }
 }
 
 void richteFokusEin(Bindung& bindung, Steuerelement& element) {

@@ -71,6 +71,7 @@ void WebFenster::zeige(Steuerelement& element, Eigenschaft eigenschaft) {
             break;
         case Eigenschaft::Value: t.feld.schalter("checked", element.Value()); break;
         case Eigenschaft::ToolTipText:
+            if (t.tip) t.tip.text(element.ToolTipText());
             if (element.typ() == Typ::Beschriftung)
                 zeigeBeschriftung(bindung_, element);
             else if (element.ToolTipText().empty())
