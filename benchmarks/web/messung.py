@@ -38,10 +38,14 @@ MESSUNG = r'''(() => {
     const pruefe = () => {
       if (m.gezeigt !== undefined || !ganz()) return;
       m.gezeigt = performance.now();
-      m.fokus = document.activeElement ? document.activeElement.id : '';
       m.einheit = document.getElementById('Combo1-feld').value;
       beobachter.disconnect();
-      danach((t) => { m.gemalt = t; fertig(true); });
+      // The focus as the frame shows it: a page's autofocus is set on its way to the first frame.
+      danach((t) => {
+        m.gemalt = t;
+        m.fokus = document.activeElement ? document.activeElement.id : '';
+        fertig(true);
+      });
     };
     const beobachter = new MutationObserver(pruefe);
     beobachter.observe(document, {childList: true, subtree: true, characterData: true});
@@ -112,7 +116,8 @@ class Lauf:
     def messwerte(self):
         """What the page measured, once the window stands whole and is painted."""
         self.js('window.orvaMessung.fertig')
-        return self.js('(() => { const m = window.orvaMessung; return {gezeigt: m.gezeigt, gemalt: m.gemalt, '
+        return self.js('(() => { const m = window.orvaMessung; return {gezeigt: m.gezeigt, '
+                       'gemalt: m.gemalt, '
                        'fokus: m.fokus, einheit: m.einheit, tasten: m.tasten, angekommen: m.angekommen, '
                        'wasm: (performance.getEntriesByType("resource").find((e) => e.name.endsWith("/orva.wasm")) '
                        '|| {}).responseEnd}; })()')
@@ -160,21 +165,24 @@ def fenster(browser, adresse):
 
 
 def tippen(browser, adresse, feld, drossel):
-    """A digit 5 typed as soon as the page is there and before the program has built its window, then the value
-    field clicked and a 7 typed until the 7 stands in it: whether the 5 came through, and when the first key reached
-    the value field's filter."""
+    """The value field clicked and a digit 5 typed as soon as the page shows it, before the program has taken the
+    window over (its note that it is loading still there), then a 7 typed until the 7 stands in it: whether the 5
+    came through, and when the first key reached the value field's filter."""
     lauf = Lauf(browser, drossel)
     try:
         lauf.geh(adresse)
-        frueh = False
+        # As soon as a user could see the field: the window painted.
+        stand = ''
         for _ in range(20000):
-            stand = lauf.js('document.getElementById("orva") === null ? "" : '
-                            'document.getElementById("Text1") === null ? "seite" : "fenster"')
+            stand = lauf.js('!window.orvaMessung || window.orvaMessung.gemalt === undefined ? "" : '
+                            'document.getElementById("laden") !== null ? "seite" : "fenster"')
             if stand:
                 break
+        frueh = False
         if stand == 'seite':
+            lauf.klicke(*feld)
             lauf.taste('5')
-            frueh = True
+            frueh = lauf.js('document.getElementById("laden") !== null')
         for _ in range(20000):
             lauf.klicke(*feld)
             lauf.taste('7')
@@ -182,8 +190,7 @@ def tippen(browser, adresse, feld, drossel):
                 break
         werte = lauf.messwerte()
         werte['wert'] = lauf.js('document.getElementById("Text1").value')
-        fuenf = [t for t in werte['tasten'] if t['taste'] == '5']
-        werte['frueh'] = frueh and len(fuenf) == 1 and not fuenf[0]['feld']
+        werte['frueh'] = frueh
         return werte
     finally:
         lauf.ende()
@@ -248,8 +255,8 @@ def drucke_tasten(ergebnisse):
         frueh = [w for w in laeufe if w['frueh']]
         verloren = sum('5' not in w['wert'] for w in frueh)
         print(f'CPU x{drossel}: the first key in the value field reached its filter at median {ankunft:.1f} ms from '
-              f'navigation ({nach_bild:+.1f} ms from the window painted whole); a 5 typed on the page before the '
-              f'program had built its window ({len(frueh)} of {len(laeufe)} runs could) was lost in {verloren}')
+              f'navigation ({nach_bild:+.1f} ms from the window painted whole); a 5 typed into the field before the '
+              f'program had taken the window over ({len(frueh)} of {len(laeufe)} runs could) was lost in {verloren}')
         zeilen.append((drossel, ankunft, verloren, len(frueh)))
     return zeilen
 

@@ -22,6 +22,12 @@ class Fehler(Exception):
     """A step that failed, with what it saw."""
 
 
+# The page shows its window from the start; the program has taken it over when the note that it is loading is gone.
+FENSTER_BEREIT = ("document.activeElement && document.activeElement.name === 'optionen' && "
+                  "document.querySelectorAll('#Combo1-eintraege li').length > 0 && "
+                  "document.getElementById('laden') === null")
+
+
 class Server:
     """The site's folder over HTTP on 127.0.0.1, a free port; remembers every path asked for."""
 
@@ -208,9 +214,8 @@ class Seite:
         self.ereignis('Page.loadEventFired')
 
     def bereit(self):
-        """ORVA has shown its window: the first focus is set and the lists are filled."""
-        self.warte("document.activeElement && document.activeElement.name === 'optionen' && "
-                   "document.querySelectorAll('#Combo1-eintraege li').length > 0", 'the window to show')
+        """ORVA has taken over its window: the first focus is set, the lists are filled, the loading note gone."""
+        self.warte(FENSTER_BEREIT, 'the window to show')
 
     def taste(self, name, umschalter=()):
         key, code, vk = TASTEN[name]

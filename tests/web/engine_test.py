@@ -29,8 +29,7 @@ class Umgebung:
     def seite(self):
         s = treiber.Seite(self.browser, self.frist)
         s.lade(self.server.adresse)
-        s.warte("document.activeElement && document.activeElement.name === 'optionen' && "
-                "document.querySelectorAll('#Combo1-eintraege li').length > 0", 'the window to show')
+        s.warte(cdp.FENSTER_BEREIT, 'the window to show')
         # No box can show before the first action: the counter of closed boxes can come after the load.
         self.browser.befehl('ExecuteScript', {'script': cdp.MELDUNGSZAEHLER, 'args': []})
         return s

@@ -11,6 +11,7 @@
 
 extern "C" {
 void orva_dom_start();
+void orva_dom_bereit();
 int orva_dom_finde(const char* id);
 int orva_dom_neu(const char* tag, int eltern);
 void orva_dom_entferne(int knoten);

@@ -7,6 +7,10 @@ mergeInto(LibraryManager.library, {
   $OrvaDom__deps: ['$stringToNewUTF8'],
   $OrvaDom: {
     knoten: [null],
+    // The window the page came with, as the program would build it (orva-web-vorbild): its elements by the number
+    // of the element the binding makes, taken over in that order instead of made anew.
+    vorbild: [],
+    gemacht: 0,
     // The event being delivered, innermost last; the binding asks it for its details while it runs.
     ereignisse: [],
     // Set while a message box waits: the window takes no event meanwhile.
@@ -44,8 +48,10 @@ mergeInto(LibraryManager.library, {
   orva_dom_start__deps: ['$OrvaDom'],
   orva_dom_start: function() {
     OrvaDom.beobachteEingabe();
-    var laden = document.getElementById('laden');
-    if (laden) laden.remove();
+    document.querySelectorAll('#fenster [data-k]').forEach(function(element) {
+      OrvaDom.vorbild[Number(element.getAttribute('data-k'))] = element;
+      element.removeAttribute('data-k');
+    });
     var dialog = document.getElementById('meldung');
     document.getElementById('meldung-ok').addEventListener('click', function() { dialog.close(); });
     document.getElementById('neustart').addEventListener('click', function() { location.reload(); });
@@ -57,9 +63,28 @@ mergeInto(LibraryManager.library, {
   },
   orva_dom_neu__deps: ['$OrvaDom'],
   orva_dom_neu: function(tag, eltern) {
-    var element = document.createElement(OrvaDom.text(tag));
+    var name = OrvaDom.text(tag);
+    var nummer = ++OrvaDom.gemacht;
+    var element = OrvaDom.vorbild[nummer];
+    if (element) {
+      delete OrvaDom.vorbild[nummer];
+      if (element.localName !== name || (eltern && element.parentNode !== OrvaDom.knoten[eltern]))
+        throw new Error('the page\'s window differs from the program\'s at element ' + nummer);
+      return OrvaDom.neu(element);
+    }
+    element = document.createElement(name);
     if (eltern) OrvaDom.knoten[eltern].appendChild(element);
     return OrvaDom.neu(element);
+  },
+  // The window stands and takes input: nothing of the page's own window may be left that the program did not take
+  // over; what was typed or clicked meanwhile now reaches it, and the note that it is loading goes.
+  orva_dom_bereit__deps: ['$OrvaDom'],
+  orva_dom_bereit: function() {
+    var rest = OrvaDom.vorbild.filter(function(element) { return element; });
+    if (rest.length) throw new Error('the program did not build ' + rest.length + ' elements of the page\'s window');
+    var laden = document.getElementById('laden');
+    if (laden) laden.remove();
+    orvaFrueheEingabe.gib(OrvaDom);
   },
   orva_dom_entferne__deps: ['$OrvaDom'],
   orva_dom_entferne: function(k) {
@@ -67,7 +92,11 @@ mergeInto(LibraryManager.library, {
     OrvaDom.knoten[k] = null;
   },
   orva_dom_text__deps: ['$OrvaDom'],
-  orva_dom_text: function(k, text) { OrvaDom.knoten[k].textContent = OrvaDom.text(text); },
+  orva_dom_text: function(k, text) {
+    var element = OrvaDom.knoten[k];
+    var neu = OrvaDom.text(text);
+    if (element.textContent !== neu || element.childElementCount) element.textContent = neu;
+  },
   orva_dom_wert__deps: ['$OrvaDom'],
   orva_dom_wert: function(k, text) {
     var element = OrvaDom.knoten[k];
@@ -78,10 +107,12 @@ mergeInto(LibraryManager.library, {
   orva_dom_lies_wert: function(k) { return OrvaDom.zurueck(OrvaDom.knoten[k].value); },
   orva_dom_attribut__deps: ['$OrvaDom'],
   orva_dom_attribut: function(k, name, wert) {
-    if (wert)
-      OrvaDom.knoten[k].setAttribute(OrvaDom.text(name), OrvaDom.text(wert));
-    else
-      OrvaDom.knoten[k].removeAttribute(OrvaDom.text(name));
+    var element = OrvaDom.knoten[k];
+    var n = OrvaDom.text(name);
+    if (!wert)
+      element.removeAttribute(n);
+    else if (element.getAttribute(n) !== (wert = OrvaDom.text(wert)))
+      element.setAttribute(n, wert);
   },
   orva_dom_stil__deps: ['$OrvaDom'],
   orva_dom_stil: function(k, eigenschaft, wert) {
@@ -93,7 +124,11 @@ mergeInto(LibraryManager.library, {
   orva_dom_klasse__deps: ['$OrvaDom'],
   orva_dom_klasse: function(k, name, an) { OrvaDom.knoten[k].classList.toggle(OrvaDom.text(name), !!an); },
   orva_dom_schalter__deps: ['$OrvaDom'],
-  orva_dom_schalter: function(k, name, an) { OrvaDom.knoten[k][OrvaDom.text(name)] = !!an; },
+  orva_dom_schalter: function(k, name, an) {
+    var element = OrvaDom.knoten[k];
+    var n = OrvaDom.text(name);
+    if (element[n] !== !!an) element[n] = !!an;
+  },
   orva_dom_fokus__deps: ['$OrvaDom'],
   orva_dom_fokus: function(k, sichtbar) {
     var element = OrvaDom.knoten[k];

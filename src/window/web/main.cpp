@@ -22,5 +22,6 @@ int main() {
     meldungen.zeigeUeber([] { fenster.zeigeAufgeschobenes(); });
     form.Laden();
     fenster.zeige();
+    orva_dom_bereit();
     return 0;
 }

@@ -6,6 +6,31 @@
 if ('serviceWorker' in navigator && window.isSecureContext)
   navigator.serviceWorker.register('sw.js').catch(function() {});
 
+// The page shows its window first: the program takes it over once the page is parsed and its first frame painted, not
+// before, so that starting it does not hold that frame up; it compiles meanwhile.
+var orvaGemalt = false;
+(function() {
+  function nachDemBild() {
+    requestAnimationFrame(function() {
+      var kanal = new MessageChannel();
+      kanal.port1.onmessage = function() {
+        orvaGemalt = true;
+        if (Module['orvaWeiter']) Module['orvaWeiter']();
+      };
+      kanal.port2.postMessage(0);
+    });
+  }
+  if (document.readyState === 'loading')
+    document.addEventListener('DOMContentLoaded', nachDemBild);
+  else
+    nachDemBild();
+})();
+Module['preRun'] = [function() {
+  if (orvaGemalt) return;
+  addRunDependency('orva-bild');
+  Module['orvaWeiter'] = function() { removeRunDependency('orva-bild'); };
+}];
+
 // A program that cannot start (a file of the site missing or unreadable, the server gone while it loads) or stops on
 // a fault says so on the page, in place of the note that it is loading, and shows no window that would answer wrongly.
 function orvaAngehalten() {
@@ -17,8 +42,12 @@ function orvaAngehalten() {
     document.getElementById('orva').prepend(laden);
     text = 'ORVA wurde wegen eines Fehlers angehalten. Bitte die Seite neu laden.';
   }
+  // The window the page came with goes too: nothing in it would answer.
   var fenster = document.getElementById('fenster');
-  if (fenster) fenster.hidden = true;
+  if (fenster) {
+    fenster.hidden = true;
+    fenster.replaceChildren();
+  }
   laden.textContent = text;
   laden.setAttribute('role', 'alert');
 }
@@ -29,3 +58,95 @@ window.addEventListener('unhandledrejection', function() {
   var laden = document.getElementById('laden');
   if (laden && !laden.hasAttribute('role')) orvaAngehalten();
 });
+
+// What the user does in the window the page came with before the program has taken it over: every click, key and
+// paste held back from the browser and kept, then given to the program in order as if it came then (dom.js,
+// orva_dom_bereit). A key's or a click's own effect that the program leaves to the browser is done here as the
+// browser would: Tab and Shift+Tab to the next control by its tab index, a character typed, Backspace and Delete in a
+// field, Return and Space on a button. Focus moves by the pointer happen meanwhile and are given again.
+var orvaFrueheEingabe = (function() {
+  var liste = [];
+  var bereit = false;
+  var ereignisse = {
+    focusin: function(e) { liste.push({art: 'fokus', ziel: e.target}); },
+    click: function(e) { liste.push({art: 'klick', ziel: e.target}); return true; },
+    keydown: function(e) {
+      liste.push({art: 'taste', key: e.key, code: e.code, shiftKey: e.shiftKey, ctrlKey: e.ctrlKey, altKey: e.altKey,
+                  metaKey: e.metaKey});
+      return true;
+    },
+    keyup: function() { return true; },
+    paste: function(e) {
+      liste.push({art: 'einfuegen', text: e.clipboardData ? e.clipboardData.getData('text/plain') : ''});
+      return true;
+    },
+    beforeinput: function() { return true; },
+  };
+  Object.keys(ereignisse).forEach(function(typ) {
+    document.addEventListener(typ, function(e) {
+      if (bereit || !e.target.closest || !e.target.closest('#fenster')) return;
+      if (ereignisse[typ](e) && e.cancelable) e.preventDefault();
+    }, true);
+  });
+
+  function feld(element) { return element && element.localName === 'input' && element.type === 'text'; }
+  function bearbeite(element, art, text, von, bis) {
+    var vorher = new InputEvent('beforeinput', {inputType: art, data: text, bubbles: true, cancelable: true});
+    if (!element.dispatchEvent(vorher)) return;
+    element.setRangeText(text, von, bis, 'end');
+    element.dispatchEvent(new InputEvent('input', {inputType: art, data: text, bubbles: true}));
+  }
+  function loesche(element, rueckwaerts) {
+    var von = element.selectionStart, bis = element.selectionEnd;
+    if (von === bis) {
+      if (rueckwaerts) von = Math.max(0, von - 1); else bis = Math.min(element.value.length, bis + 1);
+    }
+    if (von !== bis) bearbeite(element, rueckwaerts ? 'deleteContentBackward' : 'deleteContentForward', '', von, bis);
+  }
+  function tabstopp(element, zurueck) {
+    var stopps = Array.prototype.filter.call(document.querySelectorAll('#fenster [tabindex]'), function(e) {
+      return e.tabIndex > 0 && !e.disabled && e.getClientRects().length > 0;
+    }).sort(function(a, b) { return a.tabIndex - b.tabIndex; });
+    var hier = stopps.indexOf(element);
+    var ziel = stopps[hier < 0 ? 0 : hier + (zurueck ? -1 : 1)];
+    if (ziel) ziel.focus();
+  }
+  function tippe(eintrag) {
+    var element = document.activeElement || document.body;
+    var ereignis = new KeyboardEvent('keydown', {key: eintrag.key, code: eintrag.code, shiftKey: eintrag.shiftKey,
+                                                 ctrlKey: eintrag.ctrlKey, altKey: eintrag.altKey,
+                                                 metaKey: eintrag.metaKey, bubbles: true, cancelable: true});
+    if (!element.dispatchEvent(ereignis)) return;
+    var mit = eintrag.ctrlKey || eintrag.altKey || eintrag.metaKey;
+    if (eintrag.key === 'Tab' && !mit) tabstopp(element, eintrag.shiftKey);
+    else if (feld(element) && !mit && Array.from(eintrag.key).length === 1)
+      bearbeite(element, 'insertText', eintrag.key, element.selectionStart, element.selectionEnd);
+    else if (feld(element) && !mit && (eintrag.key === 'Backspace' || eintrag.key === 'Delete'))
+      loesche(element, eintrag.key === 'Backspace');
+    else if ((eintrag.key === 'Enter' || eintrag.key === ' ') && element.localName === 'button') element.click();
+    else if (eintrag.key === ' ' && element.type === 'radio') element.click();
+  }
+  function gib(dom) {
+    bereit = true;
+    while (liste.length && !dom.wartet) {
+      var eintrag = liste.shift();
+      dom.zeiger = eintrag.art === 'klick' || eintrag.art === 'fokus';
+      if (eintrag.art === 'fokus') {
+        if (eintrag.ziel.isConnected && document.activeElement !== eintrag.ziel) eintrag.ziel.focus();
+      } else if (eintrag.art === 'klick') {
+        if (eintrag.ziel.isConnected) eintrag.ziel.click();
+      } else if (eintrag.art === 'taste') {
+        tippe(eintrag);
+      } else if (feld(document.activeElement)) {
+        var element = document.activeElement;
+        bearbeite(element, 'insertFromPaste', eintrag.text, element.selectionStart, element.selectionEnd);
+      }
+    }
+    // A message box the input opened takes what follows once it is closed.
+    if (liste.length)
+      document.getElementById('meldung').addEventListener('close', function() {
+        setTimeout(function() { gib(dom); }, 0);
+      }, {once: true});
+  }
+  return {gib: gib};
+})();
