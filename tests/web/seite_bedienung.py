@@ -9,6 +9,7 @@ import re
 import subprocess
 import tempfile
 
+import cdp
 from cdp import Fehler
 
 # What the page shows of the window: each label's picture, the fields' texts, which buttons show, the option chosen.
@@ -392,8 +393,77 @@ def beenden_mit_hinweis(u):
     u.pruefe_sauber(s)
 
 
+# Every element of the window: its tag, attributes, text of its own, value and state, in the page's order; but the
+# inline style the program sets once it has measured the texts, the number by which it takes an element of the page
+# over, and the page's autofocus, which has done its work once the program has set the first focus.
+BILD_DES_FENSTERS = r'''[...document.querySelectorAll('#fenster, #fenster *')].map((e) => [
+  e.localName,
+  [...e.attributes].filter((a) => !['style', 'data-k', 'autofocus'].includes(a.name)).map((a) => a.name + '=' + a.value).sort().join(' '),
+  [...e.childNodes].filter((k) => k.nodeType === 3).map((k) => k.data).join(''),
+  e.value === undefined ? null : e.value, e.checked === undefined ? null : e.checked].join(' | '))'''
+
+
+def wie_vorgebaut(u):
+    """The window the page comes with, shown before any script runs, is the one the program builds and loads."""
+    s = cdp.Seite(u.browser, u.frist)
+    u.seiten.append(s)
+    s.befehl('Emulation.setScriptExecutionDisabled', {'value': True})
+    s.lade(u.server.adresse)
+    vorher = s.js(BILD_DES_FENSTERS)
+    erwarte(s.js('document.title'), 'ORVA V1.6.7', 'the page title before the program runs')
+    erwarte(zustand(s)['Text1'], '1', 'the value field before the program runs')
+    erwarte(s.js("document.querySelectorAll('#fenster *').length > 100 && "
+                 "document.querySelectorAll('#fenster *:not([data-k])').length === 0"), True,
+            'every element of the window numbered for the program to take over')
+    s.befehl('Emulation.setScriptExecutionDisabled', {'value': False})
+    s.neu_laden()
+    s.bereit()
+    nachher = s.js(BILD_DES_FENSTERS)
+    unterschiede = [f'  page:    {a}\n  program: {b}' for a, b in zip(vorher, nachher) if a != b]
+    if len(vorher) != len(nachher) or unterschiede:
+        raise Fehler(f'{len(vorher)} elements in the page, {len(nachher)} after the program took over:\n' +
+                     '\n'.join(unterschiede[:8]))
+    erwarte(s.js("document.activeElement.id"), 'OptDruck-feld', 'the first focus')
+    u.pruefe_sauber(s)
+
+
+def vor_dem_programm(u):
+    """What a user does in the window before the program has come (its module held back on the way) reaches it
+    once it runs, in order, through the same rules: a refused letter stays out, GO converts."""
+    s = cdp.Seite(u.browser, u.frist)
+    u.seiten.append(s)
+    # The module from the network, where it can be held, not from the service worker's cache of an earlier step.
+    s.befehl('Network.setBypassServiceWorker', {'bypass': True})
+    s.befehl('Fetch.enable', {'patterns': [{'urlPattern': '*orva.wasm', 'requestStage': 'Request'}]})
+    s.befehl('Page.navigate', {'url': u.server.adresse})
+    angehalten = s.ereignis('Fetch.requestPaused')
+    s.warte("document.getElementById('Text1') !== null && document.readyState !== 'loading'", 'the page\'s window')
+    s.klicke('#Text1')
+    s.taste('End')
+    s.taste('Backspace')
+    s.tippe('2a,5')
+    s.klicke('#Command1')
+    erwarte_zustand(s, {'Text1': '1', 'Label7': ''}, 'the window before the program has come')
+    erwarte(s.js("document.getElementById('laden') !== null"), True, 'the note that ORVA is loading')
+    s.befehl('Fetch.continueRequest', {'requestId': angehalten['requestId']})
+    s.bereit()
+    s.warte("document.getElementById('Label7').textContent !== ''", 'the result of the GO clicked before')
+    seite = zustand(s)
+    skript = 'click Text1\ncaret 1\nkey 8\ntype "2a,5"\nclick Command1\nshow Text1\nshow Label7\n'
+    ausgabe = subprocess.run([os.environ['ORVA_NODE'], os.environ['ORVA_SKRIPT']], input=skript, text=True,
+                             capture_output=True, check=True).stdout
+    gesehen = (f'Text1.Text = {json.dumps(seite["Text1"], ensure_ascii=False)}\n'
+               f'Label7.Caption = {json.dumps(seite["Label7"].replace(chr(10), ""), ensure_ascii=False)}\n')
+    if gesehen != ausgabe:
+        raise Fehler(f'the page showed\n{gesehen}orva-script printed\n{ausgabe}')
+    erwarte(seite['Text1'], '2,5', 'the value typed before the program came')
+    u.pruefe_sauber(s)
+
+
 SCHRITTE = [
     ('anfang', anfang),
+    ('wie_vorgebaut', wie_vorgebaut),
+    ('vor_dem_programm', vor_dem_programm),
     ('tippen_und_go', tippen_und_go),
     ('eingabemethode', eingabemethode),
     ('temperatur', temperatur),

@@ -44,7 +44,7 @@ def ohne_server(u):
         s = neue_seite(u, server)
         _, dateien = gespeichert(s)
         erwarte(dateien, sorted(['/', '/index.html', '/orva.css', '/orva.js', '/orva.wasm', '/orva.webmanifest',
-                                 '/orva-32.png', '/orva-192.png', '/orva-512.png', '/orva-maskable-512.png']),
+                                 '/start.js', '/orva-32.png', '/orva-192.png', '/orva-512.png', '/orva-maskable-512.png']),
                 'the files cached')
         installierbar = s.befehl('Page.getInstallabilityErrors')['installabilityErrors']
         erwarte(installierbar, [], 'what keeps the site from being installed')

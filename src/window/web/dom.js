@@ -84,7 +84,8 @@ mergeInto(LibraryManager.library, {
     if (rest.length) throw new Error('the program did not build ' + rest.length + ' elements of the page\'s window');
     var laden = document.getElementById('laden');
     if (laden) laden.remove();
-    orvaFrueheEingabe.gib(OrvaDom);
+    // Without the page's start.js nothing was held back.
+    if (typeof orvaFrueheEingabe !== 'undefined') orvaFrueheEingabe.gib(OrvaDom);
   },
   orva_dom_entferne__deps: ['$OrvaDom'],
   orva_dom_entferne: function(k) {
