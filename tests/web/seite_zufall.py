@@ -370,6 +370,10 @@ def ohne_modul(u):
     nicht_geladen(u, 'orva.wasm', None, 'orva.wasm answered by 404')
 
 
+def ohne_programm(u):
+    nicht_geladen(u, 'orva.js', None, 'orva.js answered by 404')
+
+
 def kaputtes_modul(u):
     nicht_geladen(u, 'orva.wasm', b'<!DOCTYPE html><title>Not Found</title>', 'an HTML page in place of orva.wasm')
 
@@ -435,6 +439,7 @@ SCHRITTE = [
     ('grosse_einfuegung', grosse_einfuegung),
     ('viel_getippt', viel_getippt),
     ('ohne_modul', ohne_modul),
+    ('ohne_programm', ohne_programm),
     ('kaputtes_modul', kaputtes_modul),
     ('server_weg', server_weg),
     ('update_scheitert', update_scheitert),

@@ -31,31 +31,15 @@ Module['preRun'] = [function() {
   Module['orvaWeiter'] = function() { removeRunDependency('orva-bild'); };
 }];
 
-// A program that cannot start (a file of the site missing or unreadable, the server gone while it loads) or stops on
-// a fault says so on the page, in place of the note that it is loading, and shows no window that would answer wrongly.
-function orvaAngehalten() {
-  var laden = document.getElementById('laden');
-  var text = 'ORVA konnte nicht geladen werden. Bitte die Seite neu laden.';
-  if (!laden) {
-    laden = document.createElement('p');
-    laden.id = 'laden';
-    document.getElementById('orva').prepend(laden);
-    text = 'ORVA wurde wegen eines Fehlers angehalten. Bitte die Seite neu laden.';
-  }
-  // The window the page came with goes too: nothing in it would answer.
-  var fenster = document.getElementById('fenster');
-  if (fenster) {
-    fenster.hidden = true;
-    fenster.replaceChildren();
-  }
-  laden.textContent = text;
-  laden.setAttribute('role', 'alert');
+// The page's start.js says that the program stopped.
+function orvaHaelt() {
+  if (typeof orvaAngehalten === 'function') orvaAngehalten();
 }
-Module['onAbort'] = orvaAngehalten;
+Module['onAbort'] = orvaHaelt;
 // A module whose request fails outright (no answer at all) ends in a promise rejected outside the runtime, which
 // never aborts: while the loading note stands, any such rejection means the program did not come.
 window.addEventListener('unhandledrejection', function() {
   var laden = document.getElementById('laden');
-  if (laden && !laden.hasAttribute('role')) orvaAngehalten();
+  if (laden && !laden.hasAttribute('role')) orvaHaelt();
 });
 

@@ -107,3 +107,28 @@ var orvaFrueheEingabe = (function() {
   }
   return {gib: gib};
 })();
+
+// A program that cannot start (a file of the site missing or unreadable, the server gone while it loads) or stops on
+// a fault says so on the page, in place of the note that it is loading, and shows no window that would answer wrongly.
+function orvaAngehalten() {
+  var laden = document.getElementById('laden');
+  var text = 'ORVA konnte nicht geladen werden. Bitte die Seite neu laden.';
+  if (!laden) {
+    laden = document.createElement('p');
+    laden.id = 'laden';
+    document.getElementById('orva').prepend(laden);
+    text = 'ORVA wurde wegen eines Fehlers angehalten. Bitte die Seite neu laden.';
+  }
+  // The window the page came with goes too: nothing in it would answer.
+  var fenster = document.getElementById('fenster');
+  if (fenster) {
+    fenster.hidden = true;
+    fenster.replaceChildren();
+  }
+  laden.textContent = text;
+  laden.setAttribute('role', 'alert');
+}
+// orva.js that does not come (missing, or refused as a script) leaves no program to say so.
+window.addEventListener('error', function(e) {
+  if (e.target && e.target.localName === 'script' && /\/orva\.js$/.test(e.target.src)) orvaAngehalten();
+}, true);
