@@ -12,6 +12,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <exception>
 #include <fstream>
 #include <iostream>
 #include <iterator>
@@ -185,7 +186,7 @@ void orva_dom_attribut(int k, const char* name, const char* wert) {
 }
 
 // Inline styles are the program's to set on the page.
-void orva_dom_stil(int, const char*, const char*) {}
+void orva_dom_stil(int /*knoten*/, const char* /*eigenschaft*/, const char* /*wert*/) {}
 
 void orva_dom_klasse(int k, const char* name, int an) {
     auto& klassen = element(k).klassen;
@@ -194,20 +195,20 @@ void orva_dom_klasse(int k, const char* name, int an) {
 }
 
 void orva_dom_schalter(int k, const char* name, int an) { setze(element(k).schalter, name, an != 0); }
-void orva_dom_fokus(int k, int) { baum().fokus = k; }
+void orva_dom_fokus(int k, int /*sichtbar*/) { baum().fokus = k; }
 int orva_dom_hat_fokus(int k) { return baum().fokus == k ? 1 : 0; }
 int orva_dom_auswahl(int k, int ende) { return ende ? static_cast<int>(element(k).wert.value_or("").size()) : 0; }
-void orva_dom_setze_auswahl(int, int, int) {}
-void orva_dom_sichtbar_machen(int) {}
-int orva_dom_passt(int) { return 1; }
-void orva_dom_hoere(int, const char*, int) {}
+void orva_dom_setze_auswahl(int /*knoten*/, int /*von*/, int /*bis*/) {}
+void orva_dom_sichtbar_machen(int /*knoten*/) {}
+int orva_dom_passt(int /*knoten*/) { return 1; }
+void orva_dom_hoere(int /*knoten*/, const char* /*typ*/, int /*art*/) {}
 void orva_dom_verhindere() {}
-char* orva_dom_ereignis_text(const char*) { return kopie(""); }
+char* orva_dom_ereignis_text(const char* /*feld*/) { return kopie(""); }
 int orva_dom_ereignis_umschalter() { return 0; }
 int orva_dom_zeiger_zuletzt() { return 0; }
 // No text is measured here: each fits at the layout's size until the program on the page measures it, on lines of
 // the height a common sans-serif gives ("bold 8pt Arial, ...": 8 points of 96/72 pixels, 1.15 of them).
-double orva_dom_textbreite(const char*, const char*) { return 0; }
+double orva_dom_textbreite(const char* /*schrift*/, const char* /*text*/) { return 0; }
 double orva_dom_schrifthoehe(const char* schrift) {
     std::string_view s(schrift);
     if (s.starts_with("bold ")) s.remove_prefix(5);
@@ -219,18 +220,10 @@ int orva_dom_schliesse() { return 0; }
 void orva_dom_bereit() {}
 }
 
-int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::cerr << "usage: orva-web-vorbild TEMPLATE PAGE\n";
-        return 2;
-    }
-    std::ifstream ein(argv[1], std::ios::binary);
-    std::string seite{std::istreambuf_iterator<char>(ein), std::istreambuf_iterator<char>()};
-    if (!ein) {
-        std::cerr << "orva-web-vorbild: cannot read " << argv[1] << '\n';
-        return 1;
-    }
+namespace {
 
+// The window built and loaded as on the page, written into the page's template.
+bool schreibeSeite(std::string& seite) {
     std::ostringstream verworfen;
     orva::Aufzeichnung dienste(verworfen);
     orva::Form1 form(dienste.dienste());
@@ -240,7 +233,6 @@ int main(int argc, char** argv) {
         form.Laden();
         fenster.zeige();
     }
-
     // The window's box is the page's own, with its id; what the binding set on it goes with it.
     const int kasten = seitenelement("fenster");
     element(kasten).attribute.insert(element(kasten).attribute.begin(), {"id", "fenster"});
@@ -250,18 +242,43 @@ int main(int argc, char** argv) {
     titel << "<title>";
     maskiere(titel, baum().titel, false);
     titel << "</title>";
-    if (!ersetze(seite, "<div id=\"fenster\"></div>", fensterHtml.str()) ||
-        !ersetze(seite, "<title>ORVA</title>", titel.str())) {
-        std::cerr << "orva-web-vorbild: " << argv[1]
+    return ersetze(seite, "<div id=\"fenster\"></div>", fensterHtml.str()) &&
+           ersetze(seite, "<title>ORVA</title>", titel.str());
+}
+
+int fuehreAus(const char* vorlage, const char* ziel) {
+    std::ifstream ein(vorlage, std::ios::binary);
+    std::string seite{std::istreambuf_iterator<char>(ein), std::istreambuf_iterator<char>()};
+    if (!ein) {
+        std::cerr << "orva-web-vorbild: cannot read " << vorlage << '\n';
+        return 1;
+    }
+    if (!schreibeSeite(seite)) {
+        std::cerr << "orva-web-vorbild: " << vorlage
                   << " must hold <div id=\"fenster\"></div> and <title>ORVA</title> once each\n";
         return 1;
     }
-    std::ofstream aus(argv[2], std::ios::binary);
+    std::ofstream aus(ziel, std::ios::binary);
     aus << seite;
     aus.close();
     if (!aus) {
-        std::cerr << "orva-web-vorbild: cannot write " << argv[2] << '\n';
+        std::cerr << "orva-web-vorbild: cannot write " << ziel << '\n';
         return 1;
     }
     return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 3) {
+        std::cerr << "usage: orva-web-vorbild TEMPLATE PAGE\n";
+        return 2;
+    }
+    try {
+        return fuehreAus(argv[1], argv[2]);
+    } catch (const std::exception& fehler) {
+        std::cerr << "orva-web-vorbild: " << fehler.what() << '\n';
+    }
+    return 1;
 }
