@@ -412,6 +412,9 @@ def wie_vorgebaut(u):
     vorher = s.js(BILD_DES_FENSTERS)
     erwarte(s.js('document.title'), 'ORVA V1.6.7', 'the page title before the program runs')
     erwarte(zustand(s)['Text1'], '1', 'the value field before the program runs')
+    # Where scripts are off, as here, nothing of it shows: it would answer nothing.
+    erwarte(s.js("getComputedStyle(document.getElementById('fenster')).display"), 'none',
+            'the window where scripts are off')
     erwarte(s.js("document.querySelectorAll('#fenster *').length > 100 && "
                  "document.querySelectorAll('#fenster *:not([data-k])').length === 0"), True,
             'every element of the window numbered for the program to take over')
