@@ -134,5 +134,7 @@ windows_tests() { ./scripts/windows.sh test; }
 paket_und_fuzzer() {
   ./scripts/paket.sh >build/paket.log 2>&1 || return 1
   ./scripts/fuzz.sh 25 >build/fuzz.log 2>&1 || return 2
+  ./scripts/web.sh gleich >build/web-gleich.log 2>&1 || return 3
 }
-phase "windows tests; package, fuzzers beside" zugleich windows_tests paket_und_fuzzer build/paket.log build/fuzz.log
+phase "windows tests; package, fuzzers beside" zugleich windows_tests paket_und_fuzzer build/paket.log build/fuzz.log \
+  build/web-gleich.log

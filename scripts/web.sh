@@ -10,16 +10,18 @@
 #   ./scripts/web.sh test         and runs the web build's tests: under node, and the page in Chromium, Gecko and
 #                                 WebKit (label web)
 #   ./scripts/web.sh serve [PORT] and serves the site on http://127.0.0.1:PORT/ (8000 unless given) until Ctrl+C
+#   ./scripts/web.sh gleich       and builds the site a second time from the same sources in build-web2 (the site
+#                                 alone), which must be the same bit for bit; diffoscope shows what differs
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 case "${1:-}" in
-  "" | test) ;;
+  "" | test | gleich) ;;
   serve)
     port=${2:-8000}
     [[ $port =~ ^[0-9]+$ ]] || { echo "usage: $0 serve [PORT]" >&2; exit 2; }
     ;;
-  *) echo "usage: $0 [test | serve [PORT]]" >&2; exit 2 ;;
+  *) echo "usage: $0 [test | gleich | serve [PORT]]" >&2; exit 2 ;;
 esac
 ordner=build-web
 site=$ordner/site
@@ -50,6 +52,28 @@ printf '%-45s %8d bytes, %8d gzip\n' "the first visit, all of $site" "$summe" "$
 
 case "${1:-}" in
   test) ctest --preset web ;;
+  gleich)
+    zweiter=build-web2
+    cmake --preset web -B "$zweiter" -DORVA_TESTS=OFF
+    cmake --build "$zweiter" --target orva_site
+    # Both sites hold the same files, each the same bit for bit.
+    shopt -s nullglob
+    dateien=("$site"/*)
+    shopt -u nullglob
+    [ ${#dateien[@]} -gt 0 ] || { echo "no files in $site to compare" >&2; exit 1; }
+    if ! diff <(ls "$site") <(ls "$zweiter/site"); then
+      echo "the two builds made different files" >&2
+      exit 1
+    fi
+    for datei in "${dateien[@]}"; do
+      if ! cmp -s "$datei" "$zweiter/site/${datei##*/}"; then
+        echo "not reproducible: ${datei##*/} differs between $site and $zweiter/site" >&2
+        diffoscope "$datei" "$zweiter/site/${datei##*/}" || true
+        exit 1
+      fi
+    done
+    echo "reproducible: the ${#dateien[@]} files of $zweiter/site are those of $site bit for bit"
+    ;;
   serve)
     # The browser compiles orva.wasm as it streams in only when it comes as application/wasm.
     /usr/bin/python3 -c 'import mimetypes, sys; sys.exit(mimetypes.guess_type("x.wasm")[0] != "application/wasm")' ||
