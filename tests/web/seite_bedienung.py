@@ -449,7 +449,8 @@ def vor_dem_programm(u):
     erwarte_zustand(s, {'Text1': '1', 'Label7': ''}, 'the window before the program has come')
     erwarte(s.js("document.getElementById('laden') !== null"), True, 'the note that ORVA is loading')
     s.befehl('Fetch.continueRequest', {'requestId': angehalten['requestId']})
-    s.bereit()
+    # Taken over, with the first focus wherever the held input has put it.
+    s.warte("document.getElementById('laden') === null", 'the program to take the window over')
     s.warte("document.getElementById('Label7').textContent !== ''", 'the result of the GO clicked before')
     seite = zustand(s)
     skript = 'click Text1\ncaret 1\nkey 8\ntype "2a,5"\nclick Command1\nshow Text1\nshow Label7\n'
@@ -463,10 +464,42 @@ def vor_dem_programm(u):
     u.pruefe_sauber(s)
 
 
+def meldung_vor_dem_programm(u):
+    """A message box that input done before the program came opens takes the keys that followed, once it shows:
+    the field emptied and GO clicked, then Return and a 7 typed, all before the program is there; the box says that
+    no valid number was given, the Return closes it, and the 7 goes to GO, which takes no character."""
+    s = cdp.Seite(u.browser, u.frist)
+    u.seiten.append(s)
+    s.befehl('Page.addScriptToEvaluateOnNewDocument', {'source': cdp.MELDUNGSZAEHLER})
+    s.befehl('Network.setBypassServiceWorker', {'bypass': True})
+    s.befehl('Fetch.enable', {'patterns': [{'urlPattern': '*orva.wasm', 'requestStage': 'Request'}]})
+    s.befehl('Page.navigate', {'url': u.server.adresse})
+    angehalten = s.ereignis('Fetch.requestPaused')
+    s.warte("document.getElementById('Text1') !== null && document.readyState !== 'loading'", 'the page\'s window')
+    s.klicke('#Text1')
+    s.taste('End')
+    s.taste('Backspace')
+    s.klicke('#Command1')
+    s.taste('Enter')
+    s.tippe('7')
+    s.befehl('Fetch.continueRequest', {'requestId': angehalten['requestId']})
+    # Taken over, with the first focus wherever the held input has put it.
+    s.warte("document.getElementById('laden') === null", 'the program to take the window over')
+    s.warte('window.orvaMeldungenZu === 1', 'the message box opened by GO and closed by the Return held after it')
+    erwarte(s.js("document.getElementById('meldung').open"), False, 'a message box still open')
+    erwarte(s.js("document.getElementById('meldung-titel').textContent"), 'Fehler13 - keine gültige Zahl eingegeben',
+            'the title of the box that was shown')
+    # The field as the error leaves it, the result empty.
+    erwarte_zustand(s, {'Text1': '1', 'Label7': ''}, 'after the input held for the program')
+    erwarte(s.fokus(), 'Command1', 'the focus back on GO')
+    u.pruefe_sauber(s)
+
+
 SCHRITTE = [
     ('anfang', anfang),
     ('wie_vorgebaut', wie_vorgebaut),
     ('vor_dem_programm', vor_dem_programm),
+    ('meldung_vor_dem_programm', meldung_vor_dem_programm),
     ('tippen_und_go', tippen_und_go),
     ('eingabemethode', eingabemethode),
     ('temperatur', temperatur),

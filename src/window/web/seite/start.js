@@ -9,9 +9,17 @@
 // field, Return and Space on a button. The pointer moves the focus meanwhile; those moves are given again.
 var orvaFrueheEingabe = (function() {
   var liste = [];
-  var bereit = false;
+  // Held until the program has had all that was held; not what is given to it here.
+  var halten = true;
+  var gebend = false;
+  var gezeigt = false;
   var ereignisse = {
-    focusin: function(e) { liste.push({art: 'fokus', ziel: e.target}); },
+    // The focus the pointer gave; the page's autofocus is the program's first focus, which it sets itself.
+    pointerdown: function() { gezeigt = true; },
+    focusin: function(e) {
+      if (gezeigt) liste.push({art: 'fokus', ziel: e.target});
+      gezeigt = false;
+    },
     // A click into a field has put the caret where it fell; the program, taking the field over, puts it back.
     click: function(e) {
       var f = feld(e.target);
@@ -32,7 +40,7 @@ var orvaFrueheEingabe = (function() {
   };
   Object.keys(ereignisse).forEach(function(typ) {
     document.addEventListener(typ, function(e) {
-      if (bereit || !e.target.closest || !e.target.closest('#fenster')) return;
+      if (!halten || gebend || !e.target.closest || !e.target.closest('#fenster')) return;
       if (ereignisse[typ](e) && e.cancelable) e.preventDefault();
     }, true);
   });
@@ -83,29 +91,43 @@ var orvaFrueheEingabe = (function() {
     else if (eintrag.key === ' ' && element.type === 'radio') element.click();
   }
   function gib(dom) {
-    bereit = true;
-    while (liste.length && !dom.wartet) {
-      var eintrag = liste.shift();
-      dom.zeiger = eintrag.art === 'klick' || eintrag.art === 'fokus';
-      if (eintrag.art === 'fokus') {
-        if (eintrag.ziel.isConnected && document.activeElement !== eintrag.ziel) eintrag.ziel.focus();
-      } else if (eintrag.art === 'klick') {
-        if (eintrag.auswahl) eintrag.ziel.setSelectionRange(eintrag.auswahl[0], eintrag.auswahl[1]);
-        if (eintrag.ziel.isConnected) eintrag.ziel.click();
-      } else if (eintrag.art === 'taste') {
-        tippe(eintrag);
-      } else if (feld(document.activeElement)) {
-        var element = document.activeElement;
-        bearbeite(element, 'insertFromPaste', eintrag.text, element.selectionStart, element.selectionEnd);
+    var meldung = document.getElementById('meldung');
+    while (liste.length) {
+      // A message box that the input opened takes what follows; once the input has closed it, the rest waits until
+      // the handler that showed it has gone on.
+      if (dom.wartet && !meldung.open) {
+        meldung.addEventListener('close', function() {
+          setTimeout(function() { gib(dom); }, 0);
+        }, {once: true});
+        return;
+      }
+      gebend = true;
+      try {
+        gibEin(dom, liste.shift());
+      } finally {
+        gebend = false;
       }
     }
-    // A message box the input opened takes what follows once it is closed.
-    if (liste.length)
-      document.getElementById('meldung').addEventListener('close', function() {
-        setTimeout(function() { gib(dom); }, 0);
-      }, {once: true});
+    halten = false;
   }
-  return {gib: gib};
+  function gibEin(dom, eintrag) {
+    dom.zeiger = eintrag.art === 'klick' || eintrag.art === 'fokus';
+    if (eintrag.art === 'fokus') {
+      if (eintrag.ziel.isConnected && !dom.wartet && document.activeElement !== eintrag.ziel) eintrag.ziel.focus();
+    } else if (eintrag.art === 'klick') {
+      if (eintrag.auswahl) eintrag.ziel.setSelectionRange(eintrag.auswahl[0], eintrag.auswahl[1]);
+      if (eintrag.ziel.isConnected) eintrag.ziel.click();
+    } else if (eintrag.art === 'taste') {
+      tippe(eintrag);
+    } else if (feld(document.activeElement)) {
+      var element = document.activeElement;
+      bearbeite(element, 'insertFromPaste', eintrag.text, element.selectionStart, element.selectionEnd);
+    }
+  }
+  return {
+    // The program stands: what was held, and what comes until it has had that, is given to it from the next task.
+    bereit: function(dom) { setTimeout(function() { gib(dom); }, 0); },
+  };
 })();
 
 // A program that cannot start (a file of the site missing or unreadable, the server gone while it loads) or stops on
