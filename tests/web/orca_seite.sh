@@ -16,6 +16,8 @@ ausgabe=${3:-$PWD}
 . "$(dirname "$0")/../qt/xvfb_anzeige.sh"
 orca_werkzeuge_da localedef chromium /usr/bin/python3
 [ -f /usr/share/i18n/locales/de_DE ] || { echo "the locale sources (package locales) are missing"; exit 77; }
+# Chromium's own German (package chromium-l10n): without it Chromium speaks English, and offers to translate the page.
+[ -f /usr/lib/chromium/locales/de.pak ] || { echo "Chromium's German (package chromium-l10n) is missing"; exit 77; }
 if [ ! -f "$site/index.html" ] || [ ! -f "$site/orva.wasm" ]; then
   echo "no site in $site (./scripts/web.sh builds it)"
   exit 77
@@ -51,44 +53,28 @@ pids+=($!)
 warte_bis -p "$!" 20 grep -q ' port [0-9]' "$arbeit/server.log" || scheitern "the site's server did not start"
 adresse=http://127.0.0.1:$(sed -n 's/.* port \([0-9]*\).*/\1/p' "$arbeit/server.log" | head -n 1)/
 
-starte_orca "$arbeit" "$gesprochen" "${ORVA_ORCA_DEBUG:-}" || scheitern "Orca is not ready"
-
-# What Orca says from here on is the page's.
-gelesen=$(stat -c %s "$gesprochen")
-# Chromium in German, with its accessibility on from the start, as an app window of its own: no tabs, no address bar.
+# Chromium in German, with its accessibility on from the start, as an app window of its own: no tabs, no address bar
+# (--test-type: no bar warning of --no-sandbox, which root needs).
 chromium --no-sandbox --disable-gpu --no-first-run --no-default-browser-check --disable-background-networking \
   --disable-component-update --disable-sync --disable-features=Translate,MediaRouter,OptimizationHints \
   --mute-audio --test-type --force-renderer-accessibility --lang=de --accept-lang=de-DE \
   --user-data-dir="$arbeit/chromium" --app="$adresse" >"$arbeit/chromium.log" 2>&1 &
 pids+=($!)
+# The program names the window once it has loaded, and sets the first focus right after, in the same turn.
 fuehre_aus timeout 30 xdotool search --sync --onlyvisible --name "$(genau "$ORVA_FENSTERTITEL")" >"$arbeit/fenster" ||
   scheitern "no window titled $ORVA_FENSTERTITEL"
 fenster=$(head -n 1 "$arbeit/fenster")
 xdotool windowactivate --sync "$fenster"
-erkunden_falls_gewuenscht
 
-# What Orca says as the page comes: the window, the page loaded and read whole (Orca reads a page when it has
-# loaded), and somewhere in that the first focus, as the program sets it only once the program has started, after the
-# browser has told of the page loaded. Where the first focus comes in what is read depends on the timing: the start is
-# checked for what it must hold and kept beside the transcript.
-# The window and the page are named by the page's title or, once the program has loaded, by the window's.
-seitentitel=$(sed -n 's:.*<title>\(.*\)</title>.*:\1:p' "$site/index.html")
-# How often FILE tells of the page loaded.
-geladen() {
-  grep -cxF -e "Laden von $seitentitel abgeschlossen." -e "Laden von $ORVA_FENSTERTITEL abgeschlossen." "$1" || true
-}
-schon_geladen() { [ "$(geladen "$gesprochen")" -gt 0 ]; }
-warte_bis 30 schon_geladen || scheitern "Orca did not tell of the page loaded"
-warte_auf_stille "$gesprochen" "$gelesen"
-# One Tab from the first focus: where Orca was in reading the page no longer counts from here on.
-xdotool key Tab
-warte_auf_stille "$gesprochen" "$(stat -c %s "$gesprochen")"
-beginn=$ausgabe/orca_seite_start.txt
-tail -c +$((gelesen + 1)) "$gesprochen" | sed 's/^ *//; s/ *$//' >"$beginn"
-gelesen=$(stat -c %s "$gesprochen")
-grep -qxF -e "$seitentitel Rahmen." -e "$ORVA_FENSTERTITEL Rahmen." "$beginn" ||
-  scheitern "the window was not named \"$seitentitel\" or \"$ORVA_FENSTERTITEL\" (said at the start: $beginn)"
-[ "$(geladen "$beginn")" -eq 1 ] || scheitern "the page was not told loaded once (said at the start: $beginn)"
+# Orca comes to the page in front, loaded and with its first focus. Started before, it would read the page as it
+# loads, and the program, which builds its window and sets the first focus only after the browser has told of the
+# page loaded, would change it as Orca reads: where the first focus came in the reading, or whether at all, and even
+# whether Orca took the page as loaded (Orca 43 handles the busy states Chromium sends in a burst at the load out of
+# order now and then, and then takes the page as loading to the end), would depend on the timing.
+starte_orca "$arbeit" "$gesprochen" "${ORVA_ORCA_DEBUG:-}" || scheitern "Orca is not ready"
+erkunden_falls_gewuenscht
+# What Orca says after its greeting is the page's.
+gelesen=$(head -n 1 "$gesprochen" | wc -c)
 
 # The transcript: each key as "> KEY", then what Orca said of it, one utterance a line.
 mitschrift=$ausgabe/orca_seite.txt
@@ -117,8 +103,12 @@ taste() {
   done
 }
 
-# Back to the first focus, every control by Tab, round to the category group, and back a step by Shift+Tab.
-taste shift+Tab
+# Orca, come to the window in front, says nothing of it until a key is pressed: what it said after its greeting,
+# after a second of quiet, opens the transcript (nothing).
+still_fuer "$gesprochen" "$(stat -c %s "$gesprochen")" 1000000
+schreibe_mit
+
+# Every control by Tab, round to the category group, and back a step by Shift+Tab.
 taste Tab Tab Tab Tab Tab Tab Tab Tab
 taste shift+Tab Tab
 # The arrows in the category group: up to density, down back to pressure.
@@ -133,4 +123,4 @@ taste shift+Tab shift+Tab BackSpace Tab Tab space Return shift+Tab
 if ! diff -u "$erwartet" "$mitschrift"; then
   scheitern "Orca said other than expected (- expected, + said); the whole transcript: $mitschrift"
 fi
-echo "Orca said what was expected, $(grep -vc '^> ' "$mitschrift") utterances; the start: $beginn"
+echo "Orca said what was expected, $(grep -vc '^> ' "$mitschrift") utterances."
