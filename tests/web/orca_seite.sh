@@ -113,11 +113,13 @@ taste Tab Tab Tab Tab Tab Tab Tab Tab
 taste shift+Tab Tab
 # The arrows in the category group: up to density, down back to pressure.
 taste Up Down
-# Megapascals in kilopascals: the sought unit one down.
+# Megapascals in kilopascals: the sought unit one down, which Orca 43 does not say (docs/web.md, Orca reading the
+# page).
 taste Tab Tab Down Tab
-# 2,5 typed over the selected value, a letter refused on the way; GO by Return.
+# 2,5 typed over the selected value, a letter refused on the way; GO by Return, and the result said once.
 taste BackSpace 2 a comma 5 Tab Tab Return
-# No value: the error's title and prompt, OK closed by Return, and the focus back on GO, from where Shift+Tab goes on.
+# No value: the error box, OK closed by Return, and the focus back on GO, from where Shift+Tab goes on. Orca 43 says
+# nothing of the box nor of the focus back here (docs/web.md): the key after shows where the focus is.
 taste shift+Tab shift+Tab BackSpace Tab Tab space Return shift+Tab
 
 if ! diff -u "$erwartet" "$mitschrift"; then
