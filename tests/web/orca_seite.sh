@@ -66,11 +66,10 @@ fuehre_aus timeout 30 xdotool search --sync --onlyvisible --name "$(genau "$ORVA
 fenster=$(head -n 1 "$arbeit/fenster")
 xdotool windowactivate --sync "$fenster"
 
-# Orca comes to the page in front, loaded and with its first focus. Started before, it would read the page as it
-# loads, and the program, which builds its window and sets the first focus only after the browser has told of the
-# page loaded, would change it as Orca reads: where the first focus came in the reading, or whether at all, and even
-# whether Orca took the page as loaded (Orca 43 handles the busy states Chromium sends in a burst at the load out of
-# order now and then, and then takes the page as loading to the end), would depend on the timing.
+# Orca comes to the page in front, loaded and with its first focus. Started before, it reads the page as it loads,
+# from the first focus on, and the window's name it says first is Chromium's or the page's by the timing; and Orca 43
+# now and then handles the busy states Chromium sends in one burst at the load out of order and then takes the page
+# as loading to the end (no browse mode, no message box heard).
 starte_orca "$arbeit" "$gesprochen" "${ORVA_ORCA_DEBUG:-}" || scheitern "Orca is not ready"
 erkunden_falls_gewuenscht
 # What Orca says after its greeting is the page's.
