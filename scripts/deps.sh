@@ -16,13 +16,14 @@ set -euo pipefail
 lauf=(qt6-qpa-plugins libqt6widgets6 libqt6printsupport6 libcups2 qt6-translations-l10n fonts-liberation2
   fonts-dejavu-core)
 bau=(build-essential cmake ninja-build pkg-config qt6-base-dev libgl-dev libcups2-dev)
+# Orca reads the web page in a Chromium that speaks German (chromium-l10n).
 test=(
   clang-format clang-14 libclang-rt-14-dev clang-tidy
   libgtest-dev libgmock-dev libbenchmark-dev libx11-dev
   xvfb xauth xdotool x11-utils imagemagick openbox at-spi2-core python3-pyatspi dbus-x11 procps
   desktop-file-utils appstream appstream-compose lintian devscripts man-db
   cups cups-client cups-bsd cups-filters poppler-utils locales
-  orca speech-dispatcher qt6ct adwaita-qt6 qt6-gtk-platformtheme gnome-themes-extra
+  orca speech-dispatcher chromium-l10n qt6ct adwaita-qt6 qt6-gtk-platformtheme gnome-themes-extra
   reuse shellcheck pmccabe diffoscope-minimal jq
 )
 windows=(cmake ninja-build googletest python3 g++-mingw-w64-x86-64-posix mingw-w64-tools wine wine64 wixl msitools

@@ -113,7 +113,15 @@ zugleich() {
 # The screen-reader tests run one after the other (one Orca a user) and wait on speech most of their time: clang-tidy
 # over every source and the Windows cross build run beside them, and beside each other, as clang-tidy's largest
 # units leave a core free towards its end.
-bildschirmleser() { pruefe build-asan -j 1 -L bildschirmleser; }
+bildschirmleser() {
+  pruefe build-asan -j 1 -L bildschirmleser | tee build/bildschirmleser.log
+  # A screen-reader test skips (77) where a tool, the German locale's sources or the web site is missing; here the
+  # packages phase has installed them and the web phase built the site, so a skip is a fault of the run.
+  if grep -q 'Skipped' build/bildschirmleser.log; then
+    echo "a screen-reader test was skipped (build/bildschirmleser.log)"
+    return 1
+  fi
+}
 tidy_und_windows_bau() {
   local status=0
   ./scripts/windows.sh >build/windows-build.log 2>&1 &

@@ -127,7 +127,8 @@ void baue(Bindung& bindung) {
         fenster.huelle = bindung.fenster();
         fenster.feld = fenster.huelle;
         fenster.huelle.klasse(klasse(Typ::Fenster));
-        orva_dom_titel(form.Fenster.Caption().c_str());
+        // The title is the window's once it has loaded (WebFenster): the caption it has before would be heard as
+        // the window's name while the browser brings it up.
         baueIn(bindung, form.Fenster, bindung.fenster());
         benenne(bindung);
         ordneTabstopps(bindung);
