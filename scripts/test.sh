@@ -114,7 +114,10 @@ zugleich() {
 # over every source and the Windows cross build run beside them, and beside each other, as clang-tidy's largest
 # units leave a core free towards its end.
 bildschirmleser() {
-  pruefe build-asan -j 1 -L bildschirmleser | tee build/bildschirmleser.log
+  # Called where a failure does not end the script (zugleich): the tests' status is returned by hand.
+  local status=0
+  pruefe build-asan -j 1 -L bildschirmleser | tee build/bildschirmleser.log || status=1
+  [ "$status" -eq 0 ] || return 1
   # A screen-reader test skips (77) where a tool, the German locale's sources or the web site is missing; here the
   # packages phase has installed them and the web phase built the site, so a skip is a fault of the run.
   if grep -q 'Skipped' build/bildschirmleser.log; then
