@@ -3,13 +3,17 @@
 
 // zugangsprobe.exe: when ORVA's window gives screen readers its names and makes its result a live region. The
 // program's window, made and shown as orva.exe makes it, hands its annotations to a recording service here instead of
-// Windows' own, whose store Wine cannot read back. Three windows, one after the other:
+// Windows' own, whose store Wine cannot read back. Four windows, one after the other:
 //   - the first is asked for its accessible object (WM_GETOBJECT) from another thread, as a reader asks from its
-//     process, at the text field of a list, a window that is not one of the model's controls;
+//     process, at the text field of a list, a window that is not one of the model's controls; then its category and
+//     its given unit are changed, and the value field's description, the unit beside it, follows;
 //   - the second says results (values typed, GO clicked, the same result again) and is never asked;
-//   - the third has Windows' own service and is asked like the first: COM is set up for the thread by then.
+//   - the third has Windows' own service and is asked like the first: COM is set up for the thread by then;
+//   - the fourth has its category and unit changed before it is asked: nothing is given until the question, and
+//     then the unit as it reads then.
 // Prints what the service got and when, in one order with the result's events (a hook in this process, called as
-// each event is raised) and the annotations taken off as each window goes; and whether the windows whose procedure
+// each event is raised) and the annotations taken off as each window goes; the value field's description as the
+// service holds it after each step; and whether the windows whose procedure
 // the program replaced have their own back at their last message (WM_NCDESTROY). For the test to hold against its
 // own lines.
 
@@ -19,6 +23,7 @@
 
 #include <atomic>
 #include <cstdio>
+#include <map>
 #include <optional>
 #include <set>
 #include <sstream>
@@ -61,12 +66,14 @@ public:
     std::atomic<std::size_t> anzahl{0};  // of the annotations given, for the thread that asks
     HWND ergebnis = nullptr;             // the window described as the result
     int gefragt = 0;
+    std::map<HWND, std::string> beschreibungen;  // each window's description as it stands
 
     void leere() {
         eintraege.clear();
         anzahl = 0;
         ergebnis = nullptr;
         gefragt = 0;
+        beschreibungen.clear();
     }
 
     HRESULT WINAPI QueryInterface(REFIID iid, void** objekt) override {
@@ -84,6 +91,8 @@ public:
         zeile << " \"" << orva::win32::zuUtf8(reinterpret_cast<const char16_t*>(text)) << "\"";
         if (objekt != static_cast<DWORD>(OBJID_CLIENT) || kind != CHILDID_SELF) zeile << " (not the client object)";
         if (std::u16string_view(reinterpret_cast<const char16_t*>(text)) == u"Ergebnis") ergebnis = hwnd;
+        if (IsEqualGUID(art, Beschreibung))
+            beschreibungen[hwnd] = orva::win32::zuUtf8(reinterpret_cast<const char16_t*>(text));
         eintraege.push_back(zeile.str());
         ++anzahl;
         return S_OK;
@@ -105,7 +114,10 @@ public:
     HRESULT WINAPI ClearHwndProps(HWND hwnd, DWORD objekt, DWORD kind, const MSAAPROPID* arten, int n) override {
         std::ostringstream zeile;
         zeile << "cleared " << fenster(hwnd) << ':';
-        for (int i = 0; i < n; ++i) zeile << (i > 0 ? ", " : " ") << eigenschaft(arten[i]);
+        for (int i = 0; i < n; ++i) {
+            zeile << (i > 0 ? ", " : " ") << eigenschaft(arten[i]);
+            if (IsEqualGUID(arten[i], Beschreibung)) beschreibungen.erase(hwnd);
+        }
         if (objekt != static_cast<DWORD>(OBJID_CLIENT) || kind != CHILDID_SELF) zeile << " (not the client object)";
         zeile << (IsWindow(hwnd) ? " (the window still there)" : " (the window gone)");
         eintraege.push_back(zeile.str());
@@ -152,6 +164,8 @@ void CALLBACK hoere(HWINEVENTHOOK /*haken*/, DWORD ereignis, HWND hwnd, LONG obj
                     DWORD /*zeit*/) {
     if (objekt != OBJID_CLIENT || kind != CHILDID_SELF) return;
     if (ereignis == EVENT_OBJECT_NAMECHANGE) dienst.eintraege.push_back("event " + fenster(hwnd) + " name change");
+    if (ereignis == EVENT_OBJECT_DESCRIPTIONCHANGE)
+        dienst.eintraege.push_back("event " + fenster(hwnd) + " description change");
     if (ereignis == EVENT_OBJECT_LIVEREGIONCHANGED)
         dienst.eintraege.push_back("event " + fenster(hwnd) + " live region changed");
 }
@@ -233,13 +247,77 @@ void zeigeAbbau(const char* welches, std::size_t ab) {
                 ende.ersetzt.size(), ende.ohneEigene);
 }
 
+// The value field: the window's own text field (a list's field is the list's child).
+HWND wertfeld(HWND fenster) { return FindWindowExW(fenster, nullptr, L"Edit", nullptr); }
+
 // Types a value over the value field's text and clicks GO, as the second window's user does.
 void gibEinUndRechne(HWND fenster, wchar_t zeichen) {
-    HWND wert = FindWindowExW(fenster, nullptr, L"Edit", nullptr);
+    HWND wert = wertfeld(fenster);
     SendMessageW(wert, EM_SETSEL, 0, -1);
     SendMessageW(wert, WM_CHAR, zeichen, 0);
     HWND go = FindWindowExW(fenster, nullptr, L"Button", L"GO");
     SendMessageW(fenster, WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(go), BN_CLICKED), reinterpret_cast<LPARAM>(go));
+}
+
+// The value field's description as the service holds it now.
+std::string beschreibung(HWND fenster) {
+    const auto b = dienst.beschreibungen.find(wertfeld(fenster));
+    return b == dienst.beschreibungen.end() ? "not described" : "described \"" + b->second + "\"";
+}
+
+// Clicks an option button as the mouse does (BM_CLICK): the button is checked and tells the window.
+void waehleKategorie(HWND fenster, const std::u16string& caption) {
+    HWND knopf = FindWindowExW(fenster, nullptr, L"Button", reinterpret_cast<const wchar_t*>(caption.c_str()));
+    if (!knopf) bediener::scheitere("no option button \"" + orva::win32::zuUtf8(caption) + "\"");
+    SendMessageW(knopf, BM_CLICK, 0, 0);
+}
+
+// Picks the entry after the selected one in the list the label "gegebene Maßeinheit" stands before, as the Down key
+// in the closed list does; its new text.
+std::string waehleNaechsteEinheit(HWND fenster) {
+    HWND beschriftung = FindWindowExW(fenster, nullptr, L"Static", L"gegebene Maßeinheit");
+    HWND liste = beschriftung ? GetWindow(beschriftung, GW_HWNDNEXT) : nullptr;
+    if (!liste || bediener::klasse(liste) != "ComboBox") bediener::scheitere("no list after \"gegebene Maßeinheit\"");
+    const auto index = SendMessageW(liste, CB_GETCURSEL, 0, 0);
+    SendMessageW(liste, CB_SETCURSEL, static_cast<WPARAM>(index + 1), 0);
+    SendMessageW(fenster, WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(liste), CBN_SELCHANGE), reinterpret_cast<LPARAM>(liste));
+    return fensterText(liste);
+}
+
+// The first window, asked already: the category changed, the same one clicked again, another given unit picked,
+// and the field's tool tip and then its unit's caption emptied by the model; after each step the value field's
+// description and what the service got.
+void folgeDerEinheit(HWND fenster, orva::Form1& form) {
+    std::size_t bis = dienst.eintraege.size();
+    const auto zeige = [&bis, fenster](const std::string& schritt) {
+        std::printf("%s: value field %s\n", schritt.c_str(), beschreibung(fenster).c_str());
+        zeigeEintraege(bis);
+        bis = dienst.eintraege.size();
+    };
+    zeige("at the question");
+    waehleKategorie(fenster, u"Länge [l]");
+    zeige("category \"Länge [l]\" clicked");
+    waehleKategorie(fenster, u"Länge [l]");
+    zeige("\"Länge [l]\" clicked again");
+    const std::string einheit = waehleNaechsteEinheit(fenster);
+    zeige("given unit \"" + einheit + "\" picked");
+    form.Text1.setToolTipText("");
+    zeige("the field's tool tip emptied by the model");
+    form.Label3.setCaption("");
+    zeige("the unit's caption emptied by the model");
+}
+
+// The fourth window: its category and given unit changed before any question, then asked at the value field.
+void einheitVorDerFrage(HWND fenster) {
+    waehleKategorie(fenster, u"Länge [l]");
+    const std::string einheit = waehleNaechsteEinheit(fenster);
+    std::printf(
+        "fourth window shown, category \"Länge [l]\" clicked, \"%s\" picked: service asked %d times, %zu "
+        "annotations\n",
+        einheit.c_str(), dienst.gefragt, dienst.anzahl.load());
+    frageAusAnderemFaden(wertfeld(fenster));
+    std::printf("asked at the value field (service asked %d times): value field %s\n", dienst.gefragt,
+                beschreibung(fenster).c_str());
 }
 
 // The text field of the window's first list.
@@ -292,6 +370,7 @@ int wmain() {
         std::printf("user data of the list's field and open list: %lld, %lld\n",
                     static_cast<long long>(GetWindowLongPtrW(teile.hwndItem, GWLP_USERDATA)),
                     static_cast<long long>(GetWindowLongPtrW(teile.hwndList, GWLP_USERDATA)));
+        folgeDerEinheit(fenster.hwnd(), form);
         bis = dienst.eintraege.size();
         abbau.emplace();
     }
@@ -303,7 +382,7 @@ int wmain() {
         orva::win32::Win32Fenster fenster(form, instanz, quelle);
         fenster.lade();
         fenster.zeige(SW_SHOWNORMAL);
-        HWND wert = FindWindowExW(fenster.hwnd(), nullptr, L"Edit", nullptr);
+        HWND wert = wertfeld(fenster.hwnd());
         SendMessageW(wert, EM_SETSEL, 0, -1);
         SendMessageW(wert, WM_CHAR, L'7', 0);
         std::printf("second window shown, \"%s\" typed: service asked %d times\n", fensterText(wert).c_str(),
@@ -334,6 +413,14 @@ int wmain() {
         frageAusAnderemFaden(listenfeld(fenster.hwnd()));
         std::printf("third window, Windows' own service: COM set up before the question: %s, after it: %s\n",
                     vorher ? "yes" : "no", comEingerichtet() ? "yes" : "no");
+    }
+    dienst.leere();
+    {
+        orva::Form1 form(aufzeichnung.dienste());
+        orva::win32::Win32Fenster fenster(form, instanz, quelle);
+        fenster.lade();
+        fenster.zeige(SW_SHOWNORMAL);
+        einheitVorDerFrage(fenster.hwnd());
     }
     UnhookWinEvent(haken);
     std::printf("%s", protokoll.str().c_str());

@@ -8,7 +8,11 @@
 # then its live region's change, each once its text is in the label. As a window goes, every annotation comes off
 # while its window is still there. The list's own windows keep their user data, and every window whose procedure the
 # program replaced has its own back at its last message. With Windows' own service, COM is set up for the window's
-# thread at the question, not before.
+# thread at the question, not before. The value field is described by the unit beside it, then its tool tip, as the
+# unit reads at each step: at the question, after a change of category (the same one clicked again gives nothing
+# anew), after another given unit is picked, and as the model takes the tip and then the unit away; each description
+# given anew is told after it is set (its description change). A window whose category and unit change before any
+# question gives nothing until it is asked, and then the unit as it reads then.
 # Usage: zugang.sh ORVA_ZUGANGSPROBE_EXE
 set -Eeuo pipefail
 shopt -s inherit_errexit
@@ -20,7 +24,7 @@ richte_ein zugang
 
 cat >"$arbeit/erwartet" <<'ENDE'
 first window shown: service asked 0 times, 0 annotations
-asked at the list field "MegaPascal [MPa]": service asked 1 times, 10 annotations, 10 at the answer
+asked at the list field "MegaPascal [MPa]": service asked 1 times, 11 annotations, 11 at the answer
   Button "P R Ü F E N" name "Prüfen"
   Static "" description "Ergebnis"
   ComboBox "Extrem (bis 15 Ziffern x 10^3 Stellen)" name "Ausgabeformat"
@@ -30,22 +34,37 @@ asked at the list field "MegaPascal [MPa]": service asked 1 times, 10 annotation
   Edit "MegaPascal [MPa]" name "gesuchte Maßeinheit"
   ComboBox "MegaPascal [MPa]" name "gegebene Maßeinheit"
   Edit "MegaPascal [MPa]" name "gegebene Maßeinheit"
+  Edit "1" description "MPa. Bitte Wert (Zahl) eingeben [ab V 1.5 mit Punkt oder Komma]"
   Static "" live setting polite
-asked again at the window: service asked 1 times, 10 annotations
+asked again at the window: service asked 1 times, 11 annotations
 user data of the list's field and open list: 0, 0
+at the question: value field described "MPa. Bitte Wert (Zahl) eingeben [ab V 1.5 mit Punkt oder Komma]"
+category "Länge [l]" clicked: value field described "km. Bitte Wert (Zahl) eingeben [ab V 1.5 mit Punkt oder Komma]"
+  Edit "1" description "km. Bitte Wert (Zahl) eingeben [ab V 1.5 mit Punkt oder Komma]"
+  event Edit "1" description change
+"Länge [l]" clicked again: value field described "km. Bitte Wert (Zahl) eingeben [ab V 1.5 mit Punkt oder Komma]"
+given unit "Meter [m]" picked: value field described "m. Bitte Wert (Zahl) eingeben [ab V 1.5 mit Punkt oder Komma]"
+  Edit "1" description "m. Bitte Wert (Zahl) eingeben [ab V 1.5 mit Punkt oder Komma]"
+  event Edit "1" description change
+the field's tool tip emptied by the model: value field described "m"
+  Edit "1" description "m"
+  event Edit "1" description change
+the unit's caption emptied by the model: value field not described
+  cleared Edit "1": description (the window still there)
+  event Edit "1" description change
 first window gone:
   cleared Button "P R Ü F E N": name (the window still there)
   cleared Static "": description, live setting (the window still there)
   cleared ComboBox "Extrem (bis 15 Ziffern x 10^3 Stellen)": name (the window still there)
   cleared Edit "Extrem (bis 15 Ziffern x 10^3 Stellen)": name (the window still there)
   cleared Edit "1": name (the window still there)
-  cleared ComboBox "MegaPascal [MPa]": name (the window still there)
-  cleared Edit "MegaPascal [MPa]": name (the window still there)
-  cleared ComboBox "MegaPascal [MPa]": name (the window still there)
-  cleared Edit "MegaPascal [MPa]": name (the window still there)
+  cleared ComboBox "Kilometer [km]": name (the window still there)
+  cleared Edit "Kilometer [km]": name (the window still there)
+  cleared ComboBox "Meter [m]": name (the window still there)
+  cleared Edit "Meter [m]": name (the window still there)
   24 windows with a replaced procedure at their last message, 0 without their own after it
 second window shown, "7" typed: service asked 0 times
-GO clicked: service asked 1 times, 10 annotations, the result "7"
+GO clicked: service asked 1 times, 11 annotations, the result "7"
   Button "P R Ü F E N" name "Prüfen"
   Static "7" description "Ergebnis"
   ComboBox "Extrem (bis 15 Ziffern x 10^3 Stellen)" name "Ausgabeformat"
@@ -55,13 +74,14 @@ GO clicked: service asked 1 times, 10 annotations, the result "7"
   Edit "MegaPascal [MPa]" name "gesuchte Maßeinheit"
   ComboBox "MegaPascal [MPa]" name "gegebene Maßeinheit"
   Edit "MegaPascal [MPa]" name "gegebene Maßeinheit"
+  Edit "7" description "MPa. Bitte Wert (Zahl) eingeben [ab V 1.5 mit Punkt oder Komma]"
   Static "7" live setting polite
   event Static "7" name change
   event Static "7" live region changed
-"8" typed, GO clicked: 10 annotations
+"8" typed, GO clicked: 11 annotations
   event Static "8" name change
   event Static "8" live region changed
-"8" typed again, GO clicked: 10 annotations
+"8" typed again, GO clicked: 11 annotations
   event Static "8" name change
   event Static "8" live region changed
 second window gone:
@@ -69,15 +89,35 @@ second window gone:
   cleared Static "8": description, live setting (the window still there)
   cleared ComboBox "Extrem (bis 15 Ziffern x 10^3 Stellen)": name (the window still there)
   cleared Edit "Extrem (bis 15 Ziffern x 10^3 Stellen)": name (the window still there)
-  cleared Edit "8": name (the window still there)
+  cleared Edit "8": name, description (the window still there)
   cleared ComboBox "MegaPascal [MPa]": name (the window still there)
   cleared Edit "MegaPascal [MPa]": name (the window still there)
   cleared ComboBox "MegaPascal [MPa]": name (the window still there)
   cleared Edit "MegaPascal [MPa]": name (the window still there)
   24 windows with a replaced procedure at their last message, 0 without their own after it
 third window, Windows' own service: COM set up before the question: no, after it: yes
+fourth window shown, category "Länge [l]" clicked, "Meter [m]" picked: service asked 0 times, 0 annotations
+asked at the value field (service asked 1 times): value field described "m. Bitte Wert (Zahl) eingeben [ab V 1.5 mit Punkt oder Komma]"
 ENDE
 timeout "$(rest)" wine "$probe" | tr -d '\r' >"$arbeit/gesehen"
+
+# Each step's description of the value field said by the step's name where it is missing or stale, before the
+# whole comparison.
+schritte=0
+falsch=0
+while IFS= read -r zeile; do
+  schritt=${zeile%%: value field *}
+  schritte=$((schritte + 1))
+  gesehen=$(grep -F -m1 "$schritt: value field " "$arbeit/gesehen" || true)
+  if [ "$gesehen" != "$zeile" ]; then
+    echo "step \"$schritt\": expected the value field ${zeile#*: value field }; the probe printed:" \
+      "${gesehen:-no such step}"
+    falsch=$((falsch + 1))
+  fi
+done < <(grep -F ': value field ' "$arbeit/erwartet")
+[ "$schritte" -gt 0 ] || { echo "no step of the value field's description to check"; exit 1; }
 diff -u --label expected --label probe "$arbeit/erwartet" "$arbeit/gesehen"
+[ "$falsch" -eq 0 ] || exit 1
 echo "the names came at the first question and with the first result, not before; the live region's events after" \
-  "its text; the annotations went before their windows, and the replaced procedures gave way at the windows' end"
+  "its text; the annotations went before their windows, and the replaced procedures gave way at the windows' end;" \
+  "the value field was described by its unit as it read at each of $schritte steps"

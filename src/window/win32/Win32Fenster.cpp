@@ -262,7 +262,10 @@ void Win32Fenster::zeigeAenderung(Steuerelement& element, Eigenschaft eigenschaf
     HWND w = bindung_.hwnd(element);
     if (!w) return;
     switch (eigenschaft) {
-        case Eigenschaft::Caption: zeigeCaption(bindung_, element); break;
+        case Eigenschaft::Caption:
+            zeigeCaption(bindung_, element);
+            zugang_.folge(element);
+            break;
         case Eigenschaft::Text:
         case Eigenschaft::SelStart:
             if (element.typ() == Typ::Textfeld) zeigeTextfeld(bindung_, element);
@@ -273,7 +276,10 @@ void Win32Fenster::zeigeAenderung(Steuerelement& element, Eigenschaft eigenschaf
         case Eigenschaft::Value:
             if (element.typ() == Typ::Optionsfeld) zeigeWert(bindung_, element);
             break;
-        case Eigenschaft::ToolTipText: zeigeTip(bindung_, element); break;
+        case Eigenschaft::ToolTipText:
+            zeigeTip(bindung_, element);
+            zugang_.folge(element);
+            break;
         case Eigenschaft::Eintraege:
         case Eigenschaft::ListIndex:
             if (element.typ() == Typ::Liste) zeigeListe(bindung_, element);

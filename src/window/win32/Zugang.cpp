@@ -80,6 +80,23 @@ struct Annotation {
     std::string text;
 };
 
+// The windows a control's annotations go to: its own, and a list's text field, for a reader that meets the field
+// first.
+std::vector<HWND> fensterVon(Bindung& bindung, const Steuerelement& element) {
+    HWND hwnd = bindung.hwnd(element);
+    if (element.typ() == Typ::Liste) return {hwnd, listenfeld(hwnd)};
+    return {hwnd};
+}
+
+// A field described by the unit beside it, as the other windows say it: the unit as it reads now, then the field's
+// tool tip, each a sentence of its own.
+std::string einheitstext(const Steuerelement& feld, const Steuerelement& einheit) {
+    const std::string& symbol = einheit.Caption();
+    const std::string& tip = feld.ToolTipText();
+    if (symbol.empty() || tip.empty()) return symbol + tip;
+    return symbol + ". " + tip;
+}
+
 // The window's names and descriptions; a label names its field by standing just before it, and the annotation says
 // the same where that is not read.
 std::vector<Annotation> annotationen(Bindung& bindung) {
@@ -106,8 +123,15 @@ Zugang::~Zugang() {
 
 void Zugang::wartet() {
     bindung_.setzeFrage([this] { werdeBereit(); });
-    for (const Annotation& a : annotationen(bindung_))
-        if (a.hwnd && !bindung_.unterlegt(a.hwnd)) bindung_.unterlege(a.hwnd, &Bindung::reicheWeiter);
+    Form1& form = bindung_.form();
+    for (Steuerelement* e : form.Steuerelemente())
+        if (const Steuerelement* einheit = Einheitsanzeige(form, *e)) einheiten_.push_back({e, einheit, std::nullopt});
+    const auto hoere = [this](HWND hwnd) {
+        if (hwnd && !bindung_.unterlegt(hwnd)) bindung_.unterlege(hwnd, &Bindung::reicheWeiter);
+    };
+    for (const Annotation& a : annotationen(bindung_)) hoere(a.hwnd);
+    for (const Einheitsbeschreibung& b : einheiten_)
+        for (HWND hwnd : fensterVon(bindung_, *b.feld)) hoere(hwnd);
 }
 
 void Zugang::werdeBereit() {
@@ -131,8 +155,32 @@ void Zugang::werdeBereit() {
                             L"CoCreateInstance(CAccPropServices)");
     }
     for (const Annotation& a : annotationen(bindung_)) setze(a.hwnd, a.eigenschaft, a.text);
+    for (Einheitsbeschreibung& b : einheiten_) beschreibe(b);
     for (Steuerelement* e : bindung_.form().Steuerelemente())
         if (bindung_.form().ZeigtErgebnis(*e)) setzeLebendig(bindung_.hwnd(*e));
+}
+
+void Zugang::folge(const Steuerelement& element) {
+    if (!bereit_) return;
+    for (Einheitsbeschreibung& b : einheiten_)
+        if (b.einheit == &element || b.feld == &element) beschreibe(b);
+}
+
+// The field's description set to the unit as it reads now, where that is not what it was given last. Dynamic
+// Annotation raises no event of its own: a description given anew is told, after it is set, to a reader that may
+// hold the old one.
+void Zugang::beschreibe(Einheitsbeschreibung& b) {
+    std::string text = einheitstext(*b.feld, *b.einheit);
+    if (b.gegeben == text) return;
+    const bool anders = b.gegeben.has_value();
+    for (HWND hwnd : fensterVon(bindung_, *b.feld)) {
+        if (text.empty())
+            nimmAb(hwnd, EigenschaftBeschreibung);
+        else
+            setze(hwnd, EigenschaftBeschreibung, text);
+        if (anders && hwnd) NotifyWinEvent(EVENT_OBJECT_DESCRIPTIONCHANGE, hwnd, OBJID_CLIENT, CHILDID_SELF);
+    }
+    b.gegeben = std::move(text);
 }
 
 void Zugang::setze(HWND hwnd, const GUID& eigenschaft, const std::string& text) {
@@ -156,14 +204,31 @@ void Zugang::setzeLebendig(HWND hwnd) {
     if (SUCCEEDED(ergebnis)) merke(hwnd, EigenschaftLebendig);
 }
 
+// A property set again is taken off once.
 void Zugang::merke(HWND hwnd, const GUID& eigenschaft) {
     auto fenster =
         std::find_if(annotiert_.begin(), annotiert_.end(), [hwnd](const Annotiert& a) { return a.hwnd == hwnd; });
     if (fenster == annotiert_.end()) fenster = annotiert_.insert(annotiert_.end(), Annotiert{hwnd, {}});
-    fenster->eigenschaften.push_back(eigenschaft);
+    std::vector<GUID>& e = fenster->eigenschaften;
+    if (std::find(e.begin(), e.end(), eigenschaft) == e.end()) e.push_back(eigenschaft);
+}
+
+// One property taken off its window again, where it was given.
+void Zugang::nimmAb(HWND hwnd, const GUID& eigenschaft) {
+    const auto fenster =
+        std::find_if(annotiert_.begin(), annotiert_.end(), [hwnd](const Annotiert& a) { return a.hwnd == hwnd; });
+    if (!dienste_ || fenster == annotiert_.end()) return;
+    std::vector<GUID>& e = fenster->eigenschaften;
+    const auto stelle = std::find(e.begin(), e.end(), eigenschaft);
+    if (stelle == e.end()) return;
+    meldeFehlschlag(dienste_->ClearHwndProps(hwnd, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF, &eigenschaft, 1),
+                    L"IAccPropServices::ClearHwndProps");
+    e.erase(stelle);
 }
 
 void Zugang::raeumeAuf() {
+    // Nothing is described again on windows that go.
+    einheiten_.clear();
     const std::vector<Annotiert> alle = std::exchange(annotiert_, {});
     if (!dienste_) return;
     for (const Annotiert& a : alle)

@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "window/win32/Bindung.h"
@@ -14,8 +16,9 @@ namespace orva {
 namespace win32 {
 
 // What screen readers are told beyond what the controls say of themselves: each field and list named by its label
-// (which also stands just before it among the window's children), a value described by its frame, a caption spelled
-// out for looks read as its word; and a new result, said once its action is done.
+// (which also stands just before it among the window's children), a value described by its frame, a field described
+// by the unit beside it (as it reads now) and then its tool tip, a caption spelled out for looks read as its word;
+// and a new result, said once its action is done.
 //
 // The names are given when they are first needed, not at the start: a reader (or any client of MSAA or UI
 // Automation) asks a window for its accessible object (WM_GETOBJECT) before it reads that window's name, so each
@@ -39,6 +42,9 @@ public:
     // Says a result, once its text is in the result label: the label's name changed, its live region changed, and,
     // while a client of UI Automation listens, a notification with the text.
     void sage(const std::string& text);
+    // A control's caption or tool tip changed: a field described by it is described anew, where its description's
+    // text changed and the names were given already (the first question gives the description as it reads then).
+    void folge(const Steuerelement& element);
     // Takes every annotation given off its window again, while the windows are still there (before the main window's
     // children go); nothing where none was given.
     void raeumeAuf();
@@ -50,8 +56,17 @@ private:
         std::vector<GUID> eigenschaften;
     };
 
+    // A field described by the unit beside it, and the description last given it (none before the first).
+    struct Einheitsbeschreibung {
+        const Steuerelement* feld;
+        const Steuerelement* einheit;
+        std::optional<std::string> gegeben;
+    };
+
     void werdeBereit();
+    void beschreibe(Einheitsbeschreibung& b);
     void setze(HWND hwnd, const GUID& eigenschaft, const std::string& text);
+    void nimmAb(HWND hwnd, const GUID& eigenschaft);
     void setzeLebendig(HWND hwnd);
     void merke(HWND hwnd, const GUID& eigenschaft);
 
@@ -61,6 +76,7 @@ private:
     bool bereit_ = false;
     void(WINAPI* comEnde_)() = nullptr;  // CoUninitialize, where COM was set up here
     std::vector<Annotiert> annotiert_;
+    std::vector<Einheitsbeschreibung> einheiten_;
 };
 
 }  // namespace win32
