@@ -112,7 +112,7 @@ def tastatur(u):
 def zugang(u):
     s = u.seite()
     erwarte(s.label('#Text1'), 'Ausgangswert', 'the computed label of the value field')
-    erwarte(s.rolle('#Label7'), 'status', 'the computed role of the result')
+    erwarte(s.rolle('#Label7 output'), 'status', 'the computed role of the result')
 
 
 SCHRITTE = [('anfang', anfang), ('tippen_und_go', tippen_und_go), ('fehlermeldung', fehlermeldung),

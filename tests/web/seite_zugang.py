@@ -131,6 +131,8 @@ def ergebnis(u):
                      f'{[(wert(n, "name"), wert(n, "description")) for n in finde(k, "status")]}')
     erwarte(eigenschaft(status[0], 'live'), 'polite', 'the result a polite live region')
     erwarte(text_unter(k, status[0]), '12500 kPa', 'the result as it is said, with its unit')
+    # Nothing said before it: the box's tool tip is its tool tip, not the result's name.
+    erwarte(wert(status[0], 'name'), '', 'the name said before the result')
     u.pruefe_sauber(s)
 
 
@@ -156,7 +158,8 @@ def meldung_benannt(u):
     s.klicke('#Command1')
     s.warte("document.getElementById('meldung').open", 'the error box')
     k = baum(s)
-    dialog = eines(k, 'dialog', 'Fehler13 - keine gültige Zahl eingegeben')
+    # A message that asks to be acknowledged, said as it comes: an alert dialog.
+    dialog = eines(k, 'alertdialog', 'Fehler13 - keine gültige Zahl eingegeben')
     erwarte(wert(dialog, 'description'), 'Bitte eine gültige Zahl eingeben', 'the dialog described by its prompt')
     erwarte(eigenschaft(dialog, 'modal'), True, 'the dialog modal')
     eines(k, 'button', 'OK')

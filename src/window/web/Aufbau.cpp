@@ -17,22 +17,21 @@ namespace orva::web {
 namespace {
 
 // A label's picture of its caption, and its whole text for screen readers where the picture shows it shrunk,
-// broken or cut.
+// broken or cut. A label that names a field is its label; the result's whole text is the form's output, said when it
+// changes: an element of its own in the box, so that the box's tool tip does not become the name said before it.
 void baueBeschriftung(Bindung& bindung, Steuerelement& element, Dom eltern) {
     Form1& form = bindung.form();
     Teile& t = bindung.teile(element);
     const bool ergebnis = form.ZeigtErgebnis(element);
-    // A label that names a field is its label; the result is the form's output, said when it changes.
-    const char* tag = form.Beschriftet(element) ? "label" : ergebnis ? "output" : "div";
-    t.huelle = Dom::neu(tag, eltern);
-    t.feld = t.huelle;
+    t.huelle = Dom::neu(form.Beschriftet(element) ? "label" : "div", eltern);
     t.text = Dom::neu("span", t.huelle);
     t.text.attribut("aria-hidden", "true");
-    t.ganz = Dom::neu("span", t.huelle);
+    t.ganz = Dom::neu(ergebnis ? "output" : "span", t.huelle);
     t.ganz.klasse("vorgelesen");
+    t.feld = ergebnis ? t.ganz : t.huelle;
     if (ergebnis) {
-        t.huelle.attribut("aria-live", "polite");
-        t.huelle.attribut("aria-atomic", "true");
+        t.ganz.attribut("aria-live", "polite");
+        t.ganz.attribut("aria-atomic", "true");
         bindung.setzeErgebnis(&element);
     } else {
         t.ganz.text(element.Caption());
