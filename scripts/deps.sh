@@ -5,8 +5,8 @@
 #
 #   ./scripts/deps.sh lauf    what the program needs to run
 #   ./scripts/deps.sh bau     and what building it needs (the run command)
-#   ./scripts/deps.sh windows what cross-building the Windows program and its installer and testing them under
-#                             Wine need (scripts/windows.sh)
+#   ./scripts/deps.sh windows what cross-building the Windows program and its installer, testing them under Wine
+#                             and comparing two builds of them need (scripts/windows.sh)
 #   ./scripts/deps.sh web     what building ORVA for the browser with emscripten and running its tests under node
 #                             and in Chromium, Gecko and WebKit need (scripts/web.sh)
 #   ./scripts/deps.sh test    and what the tests, the package check, the fuzzers and the benchmarks need
@@ -27,7 +27,7 @@ test=(
   reuse shellcheck pmccabe diffoscope-minimal jq
 )
 windows=(cmake ninja-build googletest python3 g++-mingw-w64-x86-64-posix mingw-w64-tools wine wine64 wixl msitools
-  xvfb xauth x11-utils)
+  xvfb xauth x11-utils diffoscope-minimal)
 # emscripten runs its tools under node and finds acorn through NODE_PATH (scripts/web.sh); the page's tests drive
 # Chromium through its DevTools protocol from Debian's python3 and read the printed page back with pdftotext, Gecko
 # through Marionette and WebKit's MiniBrowser through WebKitWebDriver on a private Xvfb.

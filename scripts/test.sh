@@ -139,13 +139,16 @@ phase "screen readers; clang-tidy, windows build beside" \
 # The Windows program's tests under Wine in one prefix (on a display of their own when there is none), the logic, the
 # window model and the driver as Windows programs among them; the build beside the screen readers made what they run.
 # Their windows take turns and wait on Wine most of the time: the .deb of the release build (two builds compared,
-# lintian, hardening-check, license, manual page, icons and metadata) and then the fuzzers, each target for a short,
-# bounded time (./scripts/fuzz.sh SECONDS runs them longer), run beside them.
+# lintian, hardening-check, license, manual page, icons and metadata), the Windows program and installer built a
+# second time in build-windows2 and compared with build-windows (which the Windows tests only read by then: their
+# script's configure and build of it, a no-op, are long done when the package is), and then the fuzzers, each target
+# for a short, bounded time (./scripts/fuzz.sh SECONDS runs them longer), run beside them.
 windows_tests() { ./scripts/windows.sh test; }
 paket_und_fuzzer() {
   ./scripts/paket.sh >build/paket.log 2>&1 || return 1
+  ./scripts/windows.sh gleich >build/windows-gleich.log 2>&1 || return 3
   ./scripts/fuzz.sh 25 >build/fuzz.log 2>&1 || return 2
   ./scripts/web.sh gleich >build/web-gleich.log 2>&1 || return 3
 }
-phase "windows tests; package, fuzzers beside" zugleich windows_tests paket_und_fuzzer build/paket.log build/fuzz.log \
-  build/web-gleich.log
+phase "windows tests; package, fuzzers beside" zugleich windows_tests paket_und_fuzzer build/paket.log \
+  build/windows-gleich.log build/fuzz.log build/web-gleich.log
