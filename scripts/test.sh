@@ -148,7 +148,7 @@ paket_und_fuzzer() {
   ./scripts/paket.sh >build/paket.log 2>&1 || return 1
   ./scripts/windows.sh gleich >build/windows-gleich.log 2>&1 || return 3
   ./scripts/fuzz.sh 25 >build/fuzz.log 2>&1 || return 2
-  ./scripts/web.sh gleich >build/web-gleich.log 2>&1 || return 3
+  ./scripts/web.sh gleich >build/web-gleich.log 2>&1 || return 4
 }
 phase "windows tests; package, fuzzers beside" zugleich windows_tests paket_und_fuzzer build/paket.log \
   build/windows-gleich.log build/fuzz.log build/web-gleich.log
