@@ -153,6 +153,9 @@ def fenster(browser, adresse):
         lauf.geh(adresse)
         werte = lauf.messwerte()
         if 'schlicht' not in adresse:
+            # A GO of the program's, not one held for it while it loads.
+            lauf.js('(async () => { while (document.getElementById("laden")) '
+                    'await new Promise((r) => setTimeout(r, 1)); })()')
             lauf.klicke(*lauf.mitte('Command1'))
             lauf.js('(async () => { while (!window.orvaMessung.ergebnis) '
                     'await new Promise((r) => setTimeout(r, 1)); return window.orvaMessung.ergebnis; })()')

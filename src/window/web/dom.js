@@ -84,9 +84,9 @@ mergeInto(LibraryManager.library, {
     if (rest.length) throw new Error('the program did not build ' + rest.length + ' elements of the page\'s window');
     var laden = document.getElementById('laden');
     if (laden) laden.remove();
-    // Without the page's start.js nothing was held back. What was comes as the page's events do, each from the
-    // browser's own loop, not from within main: a handler that waits for a message box is resumed from there.
-    if (typeof orvaFrueheEingabe !== 'undefined') orvaFrueheEingabe.bereit(OrvaDom);
+    // What the page's start.js held back comes as the page's events do, each from the browser's own loop, not from
+    // within main: a handler that waits for a message box is resumed from there.
+    orvaFrueheEingabe.bereit(OrvaDom);
   },
   orva_dom_entferne__deps: ['$OrvaDom'],
   orva_dom_entferne: function(k) {

@@ -130,6 +130,22 @@ var orvaFrueheEingabe = (function() {
   };
 })();
 
+// The program comes once the page's first frame with its window is painted: fetched meanwhile (the page preloads
+// orva.js), it would otherwise run before that frame and hold it up.
+(function() {
+  function lade() {
+    requestAnimationFrame(function() {
+      var programm = document.createElement('script');
+      programm.src = 'orva.js';
+      document.head.appendChild(programm);
+    });
+  }
+  if (document.readyState === 'loading')
+    document.addEventListener('DOMContentLoaded', lade);
+  else
+    lade();
+})();
+
 // A program that cannot start (a file of the site missing or unreadable, the server gone while it loads) or stops on
 // a fault says so on the page, in place of the note that it is loading, and shows no window that would answer wrongly.
 function orvaAngehalten() {
