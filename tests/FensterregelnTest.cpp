@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: MIT
 
 // The rules every binding takes from the window model and does not decide itself: the spoken name of a spelt-out
-// caption, a label's line breaks, twips on a screen, and how a changed list is shown. The reading order, the tab
-// stops and the arrows are pinned by scenarios of the window.
+// caption, a control's description, a label's line breaks, twips on a screen, and how a changed list is shown. The
+// reading order, the tab stops and the arrows are pinned by scenarios of the window.
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -82,6 +82,56 @@ TEST(Fensterregeln, UmbruchWoZweiZeilenPlatzHaben) {
     EXPECT_TRUE(umbricht(145, 16));
     EXPECT_FALSE(umbricht(39, 20));
     EXPECT_FALSE(umbricht(25, 17));
+}
+
+// What a screen reader is told each control is: the caption that says what its value is, then the tool tip of a
+// control the keyboard comes to; nothing of a label's or frame's tip.
+class Beschreibung : public testing::Test {
+protected:
+    // Shown, the first focus on "Druck [p]" selects it: the unit beside the value reads "MPa".
+    Beschreibung() {
+        form.Laden();
+        form.Zeigen();
+    }
+    std::ostringstream out;
+    Aufzeichnung dienste{out};
+    Form1 form{dienste.dienste()};
+};
+
+TEST_F(Beschreibung, TipDesKnopfs) {
+    EXPECT_EQ(Beschreibungstext(form, form.ComRoem), "Berechne");
+    EXPECT_EQ(Beschreibungstext(form, form.Command5), "Schlu\u00DF mit lustig");
+    EXPECT_EQ(Beschreibungstext(form, form.Combo1), "w\u00E4hlen Sie die gegebene Ma\u00DFeinheit aus");
+}
+
+TEST_F(Beschreibung, EinheitVorDemTip) {
+    EXPECT_EQ(Beschreibungstext(form, form.Text1), "MPa. Bitte Wert (Zahl) eingeben [ab V 1.5 mit Punkt oder Komma]");
+    form.Text1.setToolTipText("");
+    EXPECT_EQ(Beschreibungstext(form, form.Text1), "MPa");
+    form.Text1.setToolTipText("Zahl");
+    form.Label3.setCaption("");
+    EXPECT_EQ(Beschreibungstext(form, form.Text1), "Zahl");
+}
+
+TEST_F(Beschreibung, RahmenOhneTipDerBeschriftung) {
+    EXPECT_EQ(Wertbeschreiber(form, form.Label7), &form.Frame3);
+    EXPECT_EQ(Beschreibungstext(form, form.Label7), "Ergebnis");
+    EXPECT_TRUE(WirdBeschrieben(form, form.Label7));
+}
+
+TEST_F(Beschreibung, OhneTipNichts) {
+    EXPECT_EQ(Beschreibungstext(form, form.OptLaenge), "");
+    EXPECT_TRUE(WirdBeschrieben(form, form.OptLaenge));
+    EXPECT_EQ(Wertbeschreiber(form, form.OptLaenge), nullptr);
+    form.OptLaenge.setToolTipText("Meter");
+    EXPECT_EQ(Beschreibungstext(form, form.OptLaenge), "Meter");
+}
+
+TEST_F(Beschreibung, BeschriftungUndRahmenNicht) {
+    for (Steuerelement* e : {&form.Label3, &form.Label8, &form.Frame1, &form.Frame2, &form.Fenster}) {
+        EXPECT_EQ(Beschreibungstext(form, *e), "") << e->Name();
+        EXPECT_FALSE(WirdBeschrieben(form, *e)) << e->Name();
+    }
 }
 
 // A list of the window model, filled and selected as a handler does it.

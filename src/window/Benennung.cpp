@@ -4,6 +4,7 @@
 #include "window/Benennung.h"
 
 #include "values/Utf8.h"
+#include "window/Tastatur.h"
 
 namespace orva {
 
@@ -33,6 +34,23 @@ Steuerelement* Einheitsanzeige(Form1& form, const Steuerelement& feld) {
     for (const Einheitszeile& z : Einheitszeilen)
         if (&(form.*z.feld) == &feld) return &(form.*z.einheit);
     return nullptr;
+}
+
+Steuerelement* Wertbeschreiber(Form1& form, const Steuerelement& element) {
+    if (Steuerelement* rahmen = form.BeschriftungVon(element); rahmen && rahmen->typ() == Typ::Rahmen) return rahmen;
+    return Einheitsanzeige(form, element);
+}
+
+bool WirdBeschrieben(Form1& form, const Steuerelement& element) {
+    return NimmtFokus(element.typ()) || Wertbeschreiber(form, element);
+}
+
+std::string Beschreibungstext(Form1& form, const Steuerelement& element) {
+    const Steuerelement* beschreiber = Wertbeschreiber(form, element);
+    const std::string wert = beschreiber ? beschreiber->Caption() : std::string();
+    const std::string tip = NimmtFokus(element.typ()) ? element.ToolTipText() : std::string();
+    if (wert.empty() || tip.empty()) return wert + tip;
+    return wert + ". " + tip;
 }
 
 std::string Vorlesename(std::string_view caption) {

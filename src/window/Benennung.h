@@ -37,4 +37,18 @@ std::vector<Benennung> Benennungen(Form1& form);
 // value): a screen reader says it with the value, as it reads then. nullptr for none.
 Steuerelement* Einheitsanzeige(Form1& form, const Steuerelement& feld);
 
+// The control whose caption says what a control's value is: the frame that describes the value it holds (as in
+// Benennungen), or else the unit beside a field (Einheitsanzeige). nullptr for none.
+Steuerelement* Wertbeschreiber(Form1& form, const Steuerelement& element);
+
+// Whether a screen reader is told a description of a control at all, whatever its texts read now: a control of a kind
+// that takes the keyboard focus (by its tool tip), and one whose value a caption describes.
+bool WirdBeschrieben(Form1& form, const Steuerelement& element);
+
+// A control's whole description for a screen reader, as its texts read now: the caption of its Wertbeschreiber, then,
+// for a control of a kind that takes the keyboard focus, its tool tip, each a sentence of its own ("MPa. Bitte Wert
+// (Zahl) eingeben ..."). A tool tip shows only under the mouse: the keyboard's user, who comes to the control without
+// it, hears the tip instead. A label's or frame's tip is left to the mouse. Empty where neither has a text.
+std::string Beschreibungstext(Form1& form, const Steuerelement& element);
+
 }  // namespace orva

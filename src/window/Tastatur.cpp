@@ -32,10 +32,12 @@ bool IstTabstopp(const Form1& form, const Steuerelement& element) {
     return element.typ() != Typ::Optionsfeld || &element == Gruppenhalt(form);
 }
 
+bool NimmtFokus(Typ typ) { return typ != Typ::Fenster && typ != Typ::Rahmen && typ != Typ::Beschriftung; }
+
 std::vector<Steuerelement*> Tabfolge(const Form1& form) {
     std::vector<Steuerelement*> folge;
     for (Steuerelement* e : form.Steuerelemente())
-        if (e->typ() != Typ::Fenster && e->typ() != Typ::Rahmen && e->typ() != Typ::Beschriftung) folge.push_back(e);
+        if (NimmtFokus(e->typ())) folge.push_back(e);
     std::stable_sort(folge.begin(), folge.end(), [](const Steuerelement* a, const Steuerelement* b) {
         return a->gestalt().tabIndex < b->gestalt().tabIndex;
     });

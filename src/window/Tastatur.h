@@ -19,7 +19,10 @@ std::vector<Steuerelement*> Optionsgruppe(const Form1& form);
 // index; nullptr where no button can hold the focus.
 Steuerelement* Gruppenhalt(const Form1& form);
 
-// Every control of a kind that takes the keyboard focus (no window, frame or label), by tab index (ties keep the
+// Whether controls of a kind take the keyboard focus: all but the window, frames and labels.
+bool NimmtFokus(Typ typ);
+
+// Every control of a kind that takes the keyboard focus (NimmtFokus), by tab index (ties keep the
 // window's order): the order Tab goes in, whichever of them it stops at now.
 std::vector<Steuerelement*> Tabfolge(const Form1& form);
 

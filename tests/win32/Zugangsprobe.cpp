@@ -6,14 +6,15 @@
 // Windows' own, whose store Wine cannot read back. Four windows, one after the other:
 //   - the first is asked for its accessible object (WM_GETOBJECT) from another thread, as a reader asks from its
 //     process, at the text field of a list, a window that is not one of the model's controls; then its category and
-//     its given unit are changed, and the value field's description, the unit beside it, follows;
+//     its given unit are changed, and the value field's description, the unit beside it, follows; then tool tips
+//     are changed by the model, and the descriptions of the controls the keyboard comes to follow them;
 //   - the second says results (values typed, GO clicked, the same result again) and is never asked;
 //   - the third has Windows' own service and is asked like the first: COM is set up for the thread by then;
 //   - the fourth has its category and unit changed before it is asked: nothing is given until the question, and
 //     then the unit as it reads then.
 // Prints what the service got and when, in one order with the result's events (a hook in this process, called as
-// each event is raised) and the annotations taken off as each window goes; the value field's description as the
-// service holds it after each step; and whether the windows whose procedure
+// each event is raised) and the annotations taken off as each window goes; the descriptions as the service holds
+// them after each step; and whether the windows whose procedure
 // the program replaced have their own back at their last message (WM_NCDESTROY). For the test to hold against its
 // own lines.
 
@@ -29,6 +30,7 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "Aufzeichnung.h"
@@ -259,25 +261,39 @@ void gibEinUndRechne(HWND fenster, wchar_t zeichen) {
     SendMessageW(fenster, WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(go), BN_CLICKED), reinterpret_cast<LPARAM>(go));
 }
 
-// The value field's description as the service holds it now.
-std::string beschreibung(HWND fenster) {
-    const auto b = dienst.beschreibungen.find(wertfeld(fenster));
+// A window's description as the service holds it now.
+std::string beschreibungVon(HWND hwnd) {
+    const auto b = dienst.beschreibungen.find(hwnd);
     return b == dienst.beschreibungen.end() ? "not described" : "described \"" + b->second + "\"";
+}
+
+// The value field's description as the service holds it now.
+std::string beschreibung(HWND fenster) { return beschreibungVon(wertfeld(fenster)); }
+
+// A button of the window by its caption (an option button too), after `nach` where given.
+HWND knopf(HWND fenster, const std::u16string& caption, HWND nach = nullptr) {
+    HWND k = FindWindowExW(fenster, nach, L"Button", reinterpret_cast<const wchar_t*>(caption.c_str()));
+    if (!k) bediener::scheitere("no button \"" + orva::win32::zuUtf8(caption) + "\"");
+    return k;
 }
 
 // Clicks an option button as the mouse does (BM_CLICK): the button is checked and tells the window.
 void waehleKategorie(HWND fenster, const std::u16string& caption) {
-    HWND knopf = FindWindowExW(fenster, nullptr, L"Button", reinterpret_cast<const wchar_t*>(caption.c_str()));
-    if (!knopf) bediener::scheitere("no option button \"" + orva::win32::zuUtf8(caption) + "\"");
-    SendMessageW(knopf, BM_CLICK, 0, 0);
+    SendMessageW(knopf(fenster, caption), BM_CLICK, 0, 0);
+}
+
+// The list the label "gegebene Maßeinheit" stands before.
+HWND gegebeneListe(HWND fenster) {
+    HWND beschriftung = FindWindowExW(fenster, nullptr, L"Static", L"gegebene Maßeinheit");
+    HWND liste = beschriftung ? GetWindow(beschriftung, GW_HWNDNEXT) : nullptr;
+    if (!liste || bediener::klasse(liste) != "ComboBox") bediener::scheitere("no list after \"gegebene Maßeinheit\"");
+    return liste;
 }
 
 // Picks the entry after the selected one in the list the label "gegebene Maßeinheit" stands before, as the Down key
 // in the closed list does; its new text.
 std::string waehleNaechsteEinheit(HWND fenster) {
-    HWND beschriftung = FindWindowExW(fenster, nullptr, L"Static", L"gegebene Maßeinheit");
-    HWND liste = beschriftung ? GetWindow(beschriftung, GW_HWNDNEXT) : nullptr;
-    if (!liste || bediener::klasse(liste) != "ComboBox") bediener::scheitere("no list after \"gegebene Maßeinheit\"");
+    HWND liste = gegebeneListe(fenster);
     const auto index = SendMessageW(liste, CB_GETCURSEL, 0, 0);
     SendMessageW(liste, CB_SETCURSEL, static_cast<WPARAM>(index + 1), 0);
     SendMessageW(fenster, WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(liste), CBN_SELCHANGE), reinterpret_cast<LPARAM>(liste));
@@ -305,6 +321,42 @@ void folgeDerEinheit(HWND fenster, orva::Form1& form) {
     zeige("the field's tool tip emptied by the model");
     form.Label3.setCaption("");
     zeige("the unit's caption emptied by the model");
+}
+
+// The controls the keyboard comes to, each with its description as the service holds it now: both GO buttons (one
+// of them shown), "Beenden", the list of the given unit and its text field, and the option button "Länge [l]".
+void zeigeBeschreibungen(const std::string& schritt, HWND fenster) {
+    HWND go = knopf(fenster, u"GO");
+    HWND liste = gegebeneListe(fenster);
+    const std::pair<const char*, HWND> teile[] = {
+        {"first GO", go},
+        {"second GO", knopf(fenster, u"GO", go)},
+        {"\"Beenden\"", knopf(fenster, u"Beenden")},
+        {"list \"gegebene Maßeinheit\"", liste},
+        {"its field", FindWindowExW(liste, nullptr, L"Edit", nullptr)},
+        {"option button \"Länge [l]\"", knopf(fenster, u"Länge [l]")},
+    };
+    for (const auto& [was, hwnd] : teile)
+        std::printf("%s: %s %s\n", schritt.c_str(), was, beschreibungVon(hwnd).c_str());
+}
+
+// The first window, asked already: tool tips changed by the model, each step followed by what the service got and
+// the controls' descriptions.
+void folgeDenTips(HWND fenster, orva::Form1& form) {
+    std::size_t bis = dienst.eintraege.size();
+    const auto zeige = [&bis, fenster](const std::string& schritt) {
+        zeigeBeschreibungen(schritt, fenster);
+        zeigeEintraege(bis);
+        bis = dienst.eintraege.size();
+    };
+    form.Combo1.setToolTipText("die Einheit des Ausgangswerts");
+    zeige("the given unit's list given another tool tip by the model");
+    form.OptLaenge.setToolTipText("Längen von mm bis km");
+    zeige("\"Länge [l]\" given a tool tip by the model");
+    form.OptLaenge.setToolTipText("Längen von mm bis km");
+    zeige("the same tool tip again");
+    form.Command5.setToolTipText("");
+    zeige("\"Beenden\"'s tool tip emptied by the model");
 }
 
 // The fourth window: its category and given unit changed before any question, then asked at the value field.
@@ -370,7 +422,9 @@ int wmain() {
         std::printf("user data of the list's field and open list: %lld, %lld\n",
                     static_cast<long long>(GetWindowLongPtrW(teile.hwndItem, GWLP_USERDATA)),
                     static_cast<long long>(GetWindowLongPtrW(teile.hwndList, GWLP_USERDATA)));
+        zeigeBeschreibungen("at the question", fenster.hwnd());
         folgeDerEinheit(fenster.hwnd(), form);
+        folgeDenTips(fenster.hwnd(), form);
         bis = dienst.eintraege.size();
         abbau.emplace();
     }

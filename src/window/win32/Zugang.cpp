@@ -88,25 +88,13 @@ std::vector<HWND> fensterVon(Bindung& bindung, const Steuerelement& element) {
     return {hwnd};
 }
 
-// A field described by the unit beside it, as the other windows say it: the unit as it reads now, then the field's
-// tool tip, each a sentence of its own.
-std::string einheitstext(const Steuerelement& feld, const Steuerelement& einheit) {
-    const std::string& symbol = einheit.Caption();
-    const std::string& tip = feld.ToolTipText();
-    if (symbol.empty() || tip.empty()) return symbol + tip;
-    return symbol + ". " + tip;
-}
-
-// The window's names and descriptions; a label names its field by standing just before it, and the annotation says
-// the same where that is not read.
+// The window's names; a label names its field by standing just before it, and the annotation says the same where that
+// is not read. The descriptions are the model's whole ones (Beschreibungstext), a frame's caption in them.
 std::vector<Annotation> annotationen(Bindung& bindung) {
     std::vector<Annotation> liste;
-    for (const Benennung& b : Benennungen(bindung.form())) {
-        const GUID& art = b.art == Benennungsart::Beschreibung ? EigenschaftBeschreibung : EigenschaftName;
-        liste.push_back({bindung.hwnd(*b.element), art, b.text});
-        // A list's text field is named as the list, for a reader that meets the field first.
-        if (b.element->typ() == Typ::Liste) liste.push_back({listenfeld(bindung.hwnd(*b.element)), art, b.text});
-    }
+    for (const Benennung& b : Benennungen(bindung.form()))
+        if (b.art == Benennungsart::Name)
+            for (HWND hwnd : fensterVon(bindung, *b.element)) liste.push_back({hwnd, EigenschaftName, b.text});
     return liste;
 }
 
@@ -125,13 +113,14 @@ void Zugang::wartet() {
     bindung_.setzeFrage([this] { werdeBereit(); });
     Form1& form = bindung_.form();
     for (Steuerelement* e : form.Steuerelemente())
-        if (const Steuerelement* einheit = Einheitsanzeige(form, *e)) einheiten_.push_back({e, einheit, std::nullopt});
+        if (WirdBeschrieben(form, *e)) beschreibungen_.push_back({e, Wertbeschreiber(form, *e), std::nullopt});
     const auto hoere = [this](HWND hwnd) {
         if (hwnd && !bindung_.unterlegt(hwnd)) bindung_.unterlege(hwnd, &Bindung::reicheWeiter);
     };
     for (const Annotation& a : annotationen(bindung_)) hoere(a.hwnd);
-    for (const Einheitsbeschreibung& b : einheiten_)
-        for (HWND hwnd : fensterVon(bindung_, *b.feld)) hoere(hwnd);
+    // A control without a description now may get one later (its tool tip set): it hears the question too.
+    for (const Beschreibung& b : beschreibungen_)
+        for (HWND hwnd : fensterVon(bindung_, *b.element)) hoere(hwnd);
 }
 
 void Zugang::werdeBereit() {
@@ -155,25 +144,25 @@ void Zugang::werdeBereit() {
                             L"CoCreateInstance(CAccPropServices)");
     }
     for (const Annotation& a : annotationen(bindung_)) setze(a.hwnd, a.eigenschaft, a.text);
-    for (Einheitsbeschreibung& b : einheiten_) beschreibe(b);
+    for (Beschreibung& b : beschreibungen_) beschreibe(b);
     for (Steuerelement* e : bindung_.form().Steuerelemente())
         if (bindung_.form().ZeigtErgebnis(*e)) setzeLebendig(bindung_.hwnd(*e));
 }
 
 void Zugang::folge(const Steuerelement& element) {
     if (!bereit_) return;
-    for (Einheitsbeschreibung& b : einheiten_)
-        if (b.einheit == &element || b.feld == &element) beschreibe(b);
+    for (Beschreibung& b : beschreibungen_)
+        if (b.element == &element || b.beschreiber == &element) beschreibe(b);
 }
 
-// The field's description set to the unit as it reads now, where that is not what it was given last. Dynamic
+// The control's description set to its text as it reads now, where that is not what it was given last. Dynamic
 // Annotation raises no event of its own: a description given anew is told, after it is set, to a reader that may
 // hold the old one.
-void Zugang::beschreibe(Einheitsbeschreibung& b) {
-    std::string text = einheitstext(*b.feld, *b.einheit);
+void Zugang::beschreibe(Beschreibung& b) {
+    std::string text = Beschreibungstext(bindung_.form(), *b.element);
     if (b.gegeben == text) return;
     const bool anders = b.gegeben.has_value();
-    for (HWND hwnd : fensterVon(bindung_, *b.feld)) {
+    for (HWND hwnd : fensterVon(bindung_, *b.element)) {
         if (text.empty())
             nimmAb(hwnd, EigenschaftBeschreibung);
         else
@@ -213,7 +202,7 @@ void Zugang::merke(HWND hwnd, const GUID& eigenschaft) {
     if (std::find(e.begin(), e.end(), eigenschaft) == e.end()) e.push_back(eigenschaft);
 }
 
-// One property taken off its window again, where it was given.
+// One property taken off its window again, where it was given; a window left without any is not cleared again.
 void Zugang::nimmAb(HWND hwnd, const GUID& eigenschaft) {
     const auto fenster =
         std::find_if(annotiert_.begin(), annotiert_.end(), [hwnd](const Annotiert& a) { return a.hwnd == hwnd; });
@@ -224,11 +213,12 @@ void Zugang::nimmAb(HWND hwnd, const GUID& eigenschaft) {
     meldeFehlschlag(dienste_->ClearHwndProps(hwnd, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF, &eigenschaft, 1),
                     L"IAccPropServices::ClearHwndProps");
     e.erase(stelle);
+    if (e.empty()) annotiert_.erase(fenster);
 }
 
 void Zugang::raeumeAuf() {
     // Nothing is described again on windows that go.
-    einheiten_.clear();
+    beschreibungen_.clear();
     const std::vector<Annotiert> alle = std::exchange(annotiert_, {});
     if (!dienste_) return;
     for (const Annotiert& a : alle)

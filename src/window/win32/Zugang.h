@@ -16,9 +16,10 @@ namespace orva {
 namespace win32 {
 
 // What screen readers are told beyond what the controls say of themselves: each field and list named by its label
-// (which also stands just before it among the window's children), a value described by its frame, a field described
-// by the unit beside it (as it reads now) and then its tool tip, a caption spelled out for looks read as its word;
-// and a new result, said once its action is done.
+// (which also stands just before it among the window's children), a caption spelled out for looks read as its word,
+// each control described as the model says (a value by its frame or the unit beside it as it reads now, then the tool
+// tip of a control the keyboard comes to, which no mouse brings up there); and a new result, said once its action is
+// done.
 //
 // The names are given when they are first needed, not at the start: a reader (or any client of MSAA or UI
 // Automation) asks a window for its accessible object (WM_GETOBJECT) before it reads that window's name, so each
@@ -42,8 +43,9 @@ public:
     // Says a result, once its text is in the result label: the label's name changed, its live region changed, and,
     // while a client of UI Automation listens, a notification with the text.
     void sage(const std::string& text);
-    // A control's caption or tool tip changed: a field described by it is described anew, where its description's
-    // text changed and the names were given already (the first question gives the description as it reads then).
+    // A control's caption or tool tip changed: it, and a control whose value its caption describes, are described
+    // anew, where their description's text changed and the names were given already (the first question gives the
+    // descriptions as they read then).
     void folge(const Steuerelement& element);
     // Takes every annotation given off its window again, while the windows are still there (before the main window's
     // children go); nothing where none was given.
@@ -56,15 +58,16 @@ private:
         std::vector<GUID> eigenschaften;
     };
 
-    // A field described by the unit beside it, and the description last given it (none before the first).
-    struct Einheitsbeschreibung {
-        const Steuerelement* feld;
-        const Steuerelement* einheit;
+    // A control the model describes, the control whose caption says what its value is (Wertbeschreiber; nullptr for
+    // none), and the description last given it (none before the first).
+    struct Beschreibung {
+        const Steuerelement* element;
+        const Steuerelement* beschreiber;
         std::optional<std::string> gegeben;
     };
 
     void werdeBereit();
-    void beschreibe(Einheitsbeschreibung& b);
+    void beschreibe(Beschreibung& b);
     void setze(HWND hwnd, const GUID& eigenschaft, const std::string& text);
     void nimmAb(HWND hwnd, const GUID& eigenschaft);
     void setzeLebendig(HWND hwnd);
@@ -76,7 +79,7 @@ private:
     bool bereit_ = false;
     void(WINAPI* comEnde_)() = nullptr;  // CoUninitialize, where COM was set up here
     std::vector<Annotiert> annotiert_;
-    std::vector<Einheitsbeschreibung> einheiten_;
+    std::vector<Beschreibung> beschreibungen_;
 };
 
 }  // namespace win32
