@@ -334,6 +334,47 @@ still_fuer() {
   done
 }
 
+# erzeuge_deutsch FOLDER: the German locale de_DE.UTF-8 generated into FOLDER (for LOCPATH) once: the system need
+# not have generated it.
+erzeuge_deutsch() {
+  local ordner=$1
+  [ -f "$ordner/de_DE.UTF-8/LC_MESSAGES/SYS_LC_MESSAGES" ] && return 0
+  mkdir -p "$ordner"
+  localedef -i de_DE -f UTF-8 "$ordner/de_DE.UTF-8.neu" 2>/dev/null || [ -f "$ordner/de_DE.UTF-8.neu/LC_CTYPE" ]
+  rm -rf "$ordner/de_DE.UTF-8"
+  mv "$ordner/de_DE.UTF-8.neu" "$ordner/de_DE.UTF-8"
+}
+
+# A screen reader's session as a transcript: each key as "> KEY", then each utterance a line. The caller keeps what
+# was said in $gesprochen and how much of it is in the transcript already in $gelesen (bytes).
+# beginne_mitschrift TRANSCRIPT EXPECTED: an empty transcript, and for each key of EXPECTED the lines said of it, so
+# that a key waits for its own lines and then only for a short quiet, not a second each.
+beginne_mitschrift() {
+  mitschrift=$1
+  : >"$mitschrift"
+  mapfile -t zeilen_je_taste < <(awk '/^> / { if (n++) print z; z = 0; next } n { z++ } END { if (n) print z }' "$2")
+  tasten_bisher=0
+}
+# Copies what was said since the last copy into the transcript.
+schreibe_mit() {
+  local groesse
+  groesse=$(stat -c %s "$gesprochen")
+  # Without the blanks speech-dispatcher leaves around a sentence it split off or a key it echoed.
+  tail -c +$((gelesen + 1)) "$gesprochen" | head -c $((groesse - gelesen)) | sed 's/^ *//; s/ *$//' >>"$mitschrift"
+  gelesen=$groesse
+}
+# taste KEY...: each key as a person presses it, and what is said of it into the transcript.
+taste() {
+  local k
+  for k in "$@"; do
+    echo "> $k" >>"$mitschrift"
+    xdotool key "$k"
+    warte_auf_zeilen "$gesprochen" "$gelesen" "${zeilen_je_taste[tasten_bisher]:-0}"
+    tasten_bisher=$((tasten_bisher + 1))
+    schreibe_mit
+  done
+}
+
 # warte_auf_zeilen FILE SIZE COUNT: waits until FILE (what Orca said) has COUNT lines more than it had at SIZE bytes
 # (at most 15 s: a line may never come), then until it has not grown for 0.3 s; with COUNT 0, for 0.5 s of quiet. A
 # line said too late for one key is heard as the next key's and fails a transcript all the same.

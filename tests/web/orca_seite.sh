@@ -23,14 +23,9 @@ if [ ! -f "$site/index.html" ] || [ ! -f "$site/orva.wasm" ]; then
   exit 77
 fi
 
-# German as the user has it, from a locale of the test's own: the system need not have generated it.
+# German as the user has it, from a locale of the test's own.
 sprachen=$ausgabe/locale
-if [ ! -f "$sprachen/de_DE.UTF-8/LC_MESSAGES/SYS_LC_MESSAGES" ]; then
-  mkdir -p "$sprachen"
-  localedef -i de_DE -f UTF-8 "$sprachen/de_DE.UTF-8.neu" 2>/dev/null || [ -f "$sprachen/de_DE.UTF-8.neu/LC_CTYPE" ]
-  rm -rf "$sprachen/de_DE.UTF-8"
-  mv "$sprachen/de_DE.UTF-8.neu" "$sprachen/de_DE.UTF-8"
-fi
+erzeuge_deutsch "$sprachen"
 
 richte_arbeit_ein orva_orca_seite "$ausgabe"
 gesprochen=$arbeit/gesprochen.txt
@@ -77,30 +72,7 @@ gelesen=$(head -n 1 "$gesprochen" | wc -c)
 
 # The transcript: each key as "> KEY", then what Orca said of it, one utterance a line.
 mitschrift=$ausgabe/orca_seite.txt
-: >"$mitschrift"
-# Copies what Orca has said since the last copy into the transcript.
-schreibe_mit() {
-  local groesse
-  groesse=$(stat -c %s "$gesprochen")
-  # Without the blanks speech-dispatcher leaves around a sentence it split off or a key it echoed.
-  tail -c +$((gelesen + 1)) "$gesprochen" | head -c $((groesse - gelesen)) | sed 's/^ *//; s/ *$//' >>"$mitschrift"
-  gelesen=$groesse
-}
-# How many lines Orca is to say for each key, in order, as the expected transcript has them: a key waits for its own
-# lines and then only for a short quiet, not a second each.
-mapfile -t zeilen_je_taste < <(awk '/^> / { if (n++) print z; z = 0; next } n { z++ } END { if (n) print z }' "$erwartet")
-tasten_bisher=0
-# taste KEY...: each key as a person presses it, and what Orca says of it into the transcript.
-taste() {
-  local k
-  for k in "$@"; do
-    echo "> $k" >>"$mitschrift"
-    xdotool key "$k"
-    warte_auf_zeilen "$gesprochen" "$gelesen" "${zeilen_je_taste[tasten_bisher]:-0}"
-    tasten_bisher=$((tasten_bisher + 1))
-    schreibe_mit
-  done
-}
+beginne_mitschrift "$mitschrift" "$erwartet"
 
 # Orca, come to the window in front, says nothing of it until a key is pressed: what it said after its greeting,
 # after a second of quiet, opens the transcript (nothing).

@@ -430,17 +430,33 @@ def wie_vorgebaut(u):
     u.pruefe_sauber(s)
 
 
-def vor_dem_programm(u):
-    """What a user does in the window before the program has come (its module held back on the way) reaches it
-    once it runs, in order, through the same rules: a refused letter stays out, GO converts."""
+def ohne_programm(u, vorher=''):
+    """A fresh tab showing the page's window while its module is held back on the way (with a script of the test's
+    own run before the page's, if given): the tab, and the held request."""
     s = cdp.Seite(u.browser, u.frist)
     u.seiten.append(s)
+    if vorher:
+        s.befehl('Page.addScriptToEvaluateOnNewDocument', {'source': vorher})
     # The module from the network, where it can be held, not from the service worker's cache of an earlier step.
     s.befehl('Network.setBypassServiceWorker', {'bypass': True})
     s.befehl('Fetch.enable', {'patterns': [{'urlPattern': '*orva.wasm', 'requestStage': 'Request'}]})
     s.befehl('Page.navigate', {'url': u.server.adresse})
     angehalten = s.ereignis('Fetch.requestPaused')
     s.warte("document.getElementById('Text1') !== null && document.readyState !== 'loading'", 'the page\'s window')
+    return s, angehalten
+
+
+def lass_programm_kommen(s, angehalten):
+    """The held module let through, and the program's taking over the window awaited; the first focus is wherever
+    the held input has put it."""
+    s.befehl('Fetch.continueRequest', {'requestId': angehalten['requestId']})
+    s.warte("document.getElementById('laden') === null", 'the program to take the window over')
+
+
+def vor_dem_programm(u):
+    """What a user does in the window before the program has come (its module held back on the way) reaches it
+    once it runs, in order, through the same rules: a refused letter stays out, GO converts."""
+    s, angehalten = ohne_programm(u)
     s.klicke('#Text1')
     s.taste('End')
     s.taste('Backspace')
@@ -448,9 +464,7 @@ def vor_dem_programm(u):
     s.klicke('#Command1')
     erwarte_zustand(s, {'Text1': '1', 'Label7': ''}, 'the window before the program has come')
     erwarte(s.js("document.getElementById('laden') !== null"), True, 'the note that ORVA is loading')
-    s.befehl('Fetch.continueRequest', {'requestId': angehalten['requestId']})
-    # Taken over, with the first focus wherever the held input has put it.
-    s.warte("document.getElementById('laden') === null", 'the program to take the window over')
+    lass_programm_kommen(s, angehalten)
     s.warte("document.getElementById('Label7').textContent !== ''", 'the result of the GO clicked before')
     seite = zustand(s)
     skript = 'click Text1\ncaret 1\nkey 8\ntype "2a,5"\nclick Command1\nshow Text1\nshow Label7\n'
@@ -468,23 +482,14 @@ def meldung_vor_dem_programm(u):
     """A message box that input done before the program came opens takes the keys that followed, once it shows:
     the field emptied and GO clicked, then Return and a 7 typed, all before the program is there; the box says that
     no valid number was given, the Return closes it, and the 7 goes to GO, which takes no character."""
-    s = cdp.Seite(u.browser, u.frist)
-    u.seiten.append(s)
-    s.befehl('Page.addScriptToEvaluateOnNewDocument', {'source': cdp.MELDUNGSZAEHLER})
-    s.befehl('Network.setBypassServiceWorker', {'bypass': True})
-    s.befehl('Fetch.enable', {'patterns': [{'urlPattern': '*orva.wasm', 'requestStage': 'Request'}]})
-    s.befehl('Page.navigate', {'url': u.server.adresse})
-    angehalten = s.ereignis('Fetch.requestPaused')
-    s.warte("document.getElementById('Text1') !== null && document.readyState !== 'loading'", 'the page\'s window')
+    s, angehalten = ohne_programm(u, cdp.MELDUNGSZAEHLER)
     s.klicke('#Text1')
     s.taste('End')
     s.taste('Backspace')
     s.klicke('#Command1')
     s.taste('Enter')
     s.tippe('7')
-    s.befehl('Fetch.continueRequest', {'requestId': angehalten['requestId']})
-    # Taken over, with the first focus wherever the held input has put it.
-    s.warte("document.getElementById('laden') === null", 'the program to take the window over')
+    lass_programm_kommen(s, angehalten)
     s.warte('window.orvaMeldungenZu === 1', 'the message box opened by GO and closed by the Return held after it')
     erwarte(s.js("document.getElementById('meldung').open"), False, 'a message box still open')
     erwarte(s.js("document.getElementById('meldung-titel').textContent"), 'Fehler13 - keine gültige Zahl eingegeben',
