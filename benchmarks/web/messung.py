@@ -118,9 +118,7 @@ class Lauf:
         self.js('window.orvaMessung.fertig')
         return self.js('(() => { const m = window.orvaMessung; return {gezeigt: m.gezeigt, '
                        'gemalt: m.gemalt, '
-                       'fokus: m.fokus, einheit: m.einheit, tasten: m.tasten, angekommen: m.angekommen, '
-                       'wasm: (performance.getEntriesByType("resource").find((e) => e.name.endsWith("/orva.wasm")) '
-                       '|| {}).responseEnd}; })()')
+                       'fokus: m.fokus, einheit: m.einheit, tasten: m.tasten, angekommen: m.angekommen}; })()')
 
     def klicke(self, x, y):
         self.befehl('Input.dispatchMouseEvent', {'type': 'mouseMoved', 'x': x, 'y': y})
@@ -159,6 +157,9 @@ def fenster(browser, adresse):
             lauf.klicke(*lauf.mitte('Command1'))
             lauf.js('(async () => { while (!window.orvaMessung.ergebnis) '
                     'await new Promise((r) => setTimeout(r, 1)); return window.orvaMessung.ergebnis; })()')
+            # The page loads the program after its first frame: when orva.wasm came is known once it runs.
+            werte['wasm'] = lauf.js('(performance.getEntriesByType("resource").find((e) => '
+                                    'e.name.endsWith("/orva.wasm")) || {}).responseEnd')
             werte.update(lauf.js('(() => { const m = window.orvaMessung; return {klick: m.klick, text: m.text, '
                                  'gemalt_ergebnis: m.gemalt_ergebnis, ergebnistext: m.ergebnistext, '
                                  'ansage: m.ansage}; })()'))
@@ -309,8 +310,8 @@ def drucke_tabelle(summe, orva, schlicht, tasten, zahl):
           f'of {len(orva)} runs; the result read "{orva[0]["ergebnistext"]}" '
           f'(said "{orva[0]["ansage"]}")')
     geladen = median([w['wasm'] for w in orva if w.get('wasm')])
-    print(f'ORVA: orva.wasm was loaded at median {geladen:.1f} ms; from then to the window painted whole '
-          f'{median([w["gemalt"] - w["wasm"] for w in orva if w.get("wasm")]):.1f} ms')
+    print(f'ORVA: orva.wasm was loaded at median {geladen:.1f} ms, '
+          f'{median([w["wasm"] - w["gemalt"] for w in orva if w.get("wasm")]):.1f} ms after the window was painted whole')
     print()
     print(f'{"measure (medians of " + str(zahl) + " runs)":<58} {"measured":>12} {"goal":>10}  met')
     reihen = [('first visit, all files, gzip -9', f'{summe / 1000:.1f} kB', '<= 150 kB', summe <= 150000),
