@@ -39,9 +39,10 @@ std::vector<int> zeichenCodes(const QKeyEvent& taste) {
 Texteingabe::Texteingabe(Bindung& bindung, Steuerelement& textfeld, QLineEdit& feld)
     : QObject(&feld), bindung_(bindung), textfeld_(textfeld), feld_(feld) {
     feld.installEventFilter(this);
-    // The unit beside the value is said with it.
-    if (const Steuerelement* einheit = Einheitsanzeige(bindung.form(), textfeld))
-        new Feldbeschreibung(feld, [einheit] { return qs(einheit->Caption()); });
+    // The unit beside the value is said with it, before the field's tool tip, as the model describes it.
+    if (Einheitsanzeige(bindung.form(), textfeld))
+        new Feldbeschreibung(feld,
+                             [&form = bindung.form(), &textfeld] { return qs(Beschreibungstext(form, textfeld)); });
     // Edits without a character (Delete, a paste from the context menu, dropped text) and caret
     // moves reach the model silently.
     connect(&feld, &QLineEdit::textEdited, this, [this] { uebernimm(); });

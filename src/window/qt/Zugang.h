@@ -44,8 +44,8 @@ private:
 // option button would show its frame's tip.
 void nurEigenerTip(QWidget& widget);
 
-// What screen readers say of a text field after its value and before its tool tip, asked anew each time: the unit
-// beside the value field. A child of the field.
+// What screen readers say of a text field after its value, asked anew each time: the model's description of the value
+// field, the unit beside it and then its tool tip. A child of the field.
 class Feldbeschreibung : public QObject {
     Q_OBJECT
 

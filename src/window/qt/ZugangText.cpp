@@ -73,7 +73,7 @@ public:
 
 // A text field as Qt presents it, but with its text attributes as one run over the whole text: Qt answers an empty
 // run at every offset, and Orca, which puts the line it speaks together from the runs, dropped the last character
-// ("12," for "12,5", nothing for "1"). After the value it says what the field is described by, e.g. its unit.
+// ("12," for "12,5", nothing for "1"). After the value it says what the field is described by: its unit, then its tip.
 class FeldZugang : public TextZugang<QLineEdit>, public QAccessibleEditableTextInterface {
 public:
     explicit FeldZugang(QLineEdit* feld) : TextZugang(feld, QAccessible::EditableText) {}
@@ -82,10 +82,7 @@ public:
     QString text(QAccessible::Text art) const override {
         if (art == QAccessible::Value) return ziel()->text();
         const auto* beschreibung = ziel()->findChild<Feldbeschreibung*>(QString(), Qt::FindDirectChildrenOnly);
-        if (art == QAccessible::Description && beschreibung) {
-            const QString tip = QAccessibleWidget::text(art);
-            return tip.isEmpty() ? beschreibung->text() : beschreibung->text() + ". " + tip;
-        }
+        if (art == QAccessible::Description && beschreibung) return beschreibung->text();
         return QAccessibleWidget::text(art);
     }
     void setText(QAccessible::Text art, const QString& text) override {
