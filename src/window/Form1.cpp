@@ -5,6 +5,7 @@
 
 #include "values/Tastencodes.h"
 #include "values/Utf8.h"
+#include "window/Tastatur.h"
 
 #include <algorithm>
 
@@ -92,9 +93,8 @@ Steuerelement* Form1::ErsterFokus() const {
 }
 
 bool Form1::KannFokusHalten(const Steuerelement& element) const {
-    const Typ typ = element.typ();
     // A control hidden under another is out of the user's reach for keys as for the mouse.
-    return typ != Typ::Fenster && typ != Typ::Rahmen && typ != Typ::Beschriftung && KannGeklicktWerden(element);
+    return NimmtFokus(element.typ()) && KannGeklicktWerden(element);
 }
 
 bool Form1::KannGeklicktWerden(const Steuerelement& element) const {
