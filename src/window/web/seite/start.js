@@ -134,10 +134,13 @@ var orvaFrueheEingabe = (function() {
 // orva.js), it would otherwise run before that frame and hold it up.
 (function() {
   function lade() {
+    // The frame is painted once its animation callbacks are done: the program comes in a task after it.
     requestAnimationFrame(function() {
-      var programm = document.createElement('script');
-      programm.src = 'orva.js';
-      document.head.appendChild(programm);
+      setTimeout(function() {
+        var programm = document.createElement('script');
+        programm.src = 'orva.js';
+        document.head.appendChild(programm);
+      }, 0);
     });
   }
   if (document.readyState === 'loading')
