@@ -65,12 +65,17 @@ def schliesse_meldung(seite):
     seite.warte(f'window.orvaMeldungenZu > {zu}', 'the message box to close and its handler to go on')
 
 
-def bestaetige_meldung(seite, titel, text):
-    """A message box shows, modal, with its title and prompt, OK holding the focus; Return closes it."""
+def zeigt_meldung(seite, titel, text):
+    """A message box shows with its title and prompt, OK holding the focus."""
     seite.warte("document.getElementById('meldung').open", f'the message "{text}"')
     erwarte(seite.js("document.getElementById('meldung-titel').textContent"), titel, 'the message title')
     erwarte(seite.js("document.getElementById('meldung-text').textContent"), text, 'the message prompt')
     erwarte(seite.fokus(), 'meldung-ok', 'the focus in the message box')
+
+
+def bestaetige_meldung(seite, titel, text):
+    """A message box shows with its title and prompt, OK holding the focus; Return closes it."""
+    zeigt_meldung(seite, titel, text)
     schliesse_meldung(seite)
 
 
@@ -170,12 +175,7 @@ def fehlermeldung(u):
     s.taste('Insert', ['Umschalt'])
     erwarte_zustand(s, {'Text1': 'abc'}, 'after pasting abc')
     s.klicke('#Command1')
-    s.warte("document.getElementById('meldung').open", 'the error message')
-    erwarte(s.js("document.getElementById('meldung-titel').textContent"), 'Fehler13 - keine gültige Zahl eingegeben',
-            'the error title')
-    erwarte(s.js("document.getElementById('meldung-text').textContent"), 'Bitte eine gültige Zahl eingeben',
-            'the error prompt')
-    erwarte(s.fokus(), 'meldung-ok', 'the focus in the error box')
+    zeigt_meldung(s, 'Fehler13 - keine gültige Zahl eingegeben', 'Bitte eine gültige Zahl eingeben')
     # Modal: a click on a category and Tab reach nothing of the window meanwhile.
     s.klicke_bei(*s.mitte('#OptLaenge'))
     s.taste('Tab')
@@ -361,11 +361,7 @@ def drucken(u):
 def beenden_schliesst(u):
     s = u.seite()
     s.klicke('#Command5')
-    s.warte("document.getElementById('meldung').open", 'the exit message')
-    erwarte(s.js("document.getElementById('meldung-titel').textContent"), 'Update unter https://orva.invalid/',
-            'the exit title')
-    erwarte(s.js("document.getElementById('meldung-text').textContent"), 'feedback an orva@users.invalid',
-            'the exit prompt')
+    zeigt_meldung(s, 'Update unter https://orva.invalid/', 'feedback an orva@users.invalid')
     u.browser.verbindung.vergiss('Target.targetDestroyed')
     # A page alone in its history may close itself.
     s.taste('Enter')
