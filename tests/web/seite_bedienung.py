@@ -363,8 +363,11 @@ def beenden_schliesst(u):
     s.klicke('#Command5')
     zeigt_meldung(s, 'Update unter https://orva.invalid/', 'feedback an orva@users.invalid')
     u.browser.verbindung.vergiss('Target.targetDestroyed')
-    # A page alone in its history may close itself.
-    s.taste('Enter')
+    # A page alone in its history may close itself. Return pressed only: the tab may be gone before a release could
+    # reach it, and the protocol would wait for its answer in vain.
+    key, code, vk = cdp.TASTEN['Enter']
+    s.befehl('Input.dispatchKeyEvent', {'type': 'keyDown', 'key': key, 'code': code, 'text': '\r',
+                                        'windowsVirtualKeyCode': vk, 'nativeVirtualKeyCode': vk})
     u.browser.verbindung.ereignis('Target.targetDestroyed', u.frist,
                                   bedingung=lambda p: p.get('targetId') == s.ziel)
 
